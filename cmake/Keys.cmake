@@ -1,0 +1,1 @@
+# The cipher keys, shared by the game and the content builder.
