@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/screen/result/UIBossRanking.h"
+
+/// The modal result of a boss-mode gate that was lost: retry, go home or go to the upgrades.
+class UIBossRankingFailed : public UIBossRanking {
+public:
+    static UIBossRankingFailed* create() { return engine::create<UIBossRankingFailed>(); }
+};
