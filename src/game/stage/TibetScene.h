@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/stage/KestrixScene.h"
+
+/// The mountains' stage layer.
+class TibetScene : public KestrixScene {
+public:
+    TibetScene();
+
+    static TibetScene* create() { return engine::create<TibetScene>(); }
+    static engine::Scene* scene() { return sceneAround(create()); }
+};
