@@ -20,7 +20,7 @@ class BarrageMgr : public engine::Object {
 public:
     static BarrageMgr* shareBarrageMgr();
     /// Drops the instance, if any, with its bullets and layer; the next use makes a new one.
-    static void purge();
+    static void destroyInstance();
 
     BarrageMgr();
     ~BarrageMgr() override;

@@ -16,7 +16,7 @@ public:
     static ItemSystem* shareItemSystem();
     static bool getInitFlag();
     /// Detaches and drops the instance, if any; the next use makes a new one.
-    static void purge();
+    static void destroyInstance();
     static ItemSystem* create();
 
     bool init() override;

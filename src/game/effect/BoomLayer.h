@@ -21,7 +21,7 @@ public:
     static BoomLayer* shareBoomLayer();
     static bool getInitFlag();
     /// Detaches and drops the instance, if any; the next use makes a new one.
-    static void purge();
+    static void destroyInstance();
     static BoomLayer* create();
 
     BoomLayer();

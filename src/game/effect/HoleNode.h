@@ -16,7 +16,7 @@ public:
     static bool getHoleNodeInitFlag();
     static bool getHoleNodeExInitFlag();
     /// Detaches and drops both layers; the next use makes new ones.
-    static void purge();
+    static void destroyInstance();
 
     HoleNode();
     ~HoleNode() override;

@@ -12,7 +12,7 @@ class SoundPlayer : public engine::Node {
 public:
     static SoundPlayer* shareSoundPlayer();
     /// Detaches and drops the instance, if any; the next use makes a new one.
-    static void purge();
+    static void destroyInstance();
 
     /// The file of an effect, or null for a silent id.
     static const char* pathOf(SoundId id);

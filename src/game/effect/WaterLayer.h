@@ -23,7 +23,7 @@ public:
     static WaterLayer* shareWaterLayer();
     static bool getInitFlag();
     /// Detaches and drops the instance, if any; the next use makes a new one.
-    static void purge();
+    static void destroyInstance();
     static WaterLayer* Create();
 
     WaterLayer();
