@@ -1,0 +1,59 @@
+#include "content/Planners.h"
+#include "content/core/Build.h"
+#include "content/core/Install.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct Options {
+    std::string sources = KESTRIX_CONTENT_DIR;
+    std::string cache = KESTRIX_CACHE_DIR;
+    unsigned threads = std::thread::hardware_concurrency();
+    std::vector<std::string> only;
+};
+
+void run(const Options& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    content::Plan plan{options.sources, KESTRIX_FONT, options.threads};
+    content::planEverything(plan);
+    if (!options.only.empty())
+        content::keepOnly(plan, options.only);
+
+    const content::Package package = content::build(plan, options.cache);
+    content::install(package, KESTRIX_PACKAGE_DIR);
+    if (options.only.empty())
+        content::removeStale(package, KESTRIX_PACKAGE_DIR);
+
+    std::size_t bytes = 0;
+    for (const auto& [path, data] : package)
+        bytes += data.size();
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    fmt::print("{} files, {:.1f} MB, in {:.1f} s\n", package.size(), static_cast<double>(bytes) / 1e6, time.count());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("Builds Kestrix's resource package from its sources.");
+    app.add_option("--sources", options.sources, "The content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--cache", options.cache, "The folder of cached results")->envname("KESTRIX_CONTENT_CACHE");
+    app.add_option("--jobs", options.threads, "The number of threads")->envname("KESTRIX_CONTENT_JOBS");
+    app.add_option("--only", options.only, "Build only the outputs or sources whose paths contain these patterns");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "content/text/Typeface.h"
+
+#include "content/core/Error.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <glib.h>
+
+#include <memory>
+
+namespace content {
+
+std::vector<std::string> splitCharacters(std::string_view text, std::string_view place)
+{
+    if (!text.empty() && !g_utf8_validate_len(text.data(), text.size(), nullptr))
+        fail(place, "the text is not UTF-8");
+    std::vector<std::string> characters;
+    while (!text.empty()) {
+        characters.emplace_back(text.substr(0, g_utf8_skip[static_cast<guchar>(text.front())]));
+        text.remove_prefix(characters.back().size());
+    }
+    return characters;
+}
+
+char32_t codePoint(const std::string& character)
+{
+    return g_utf8_get_char(character.c_str());
+}
+
+Typeface::Typeface(const std::filesystem::path& file)
+{
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owner(library, FT_Done_FreeType);
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+        fail(file.string(), "is not a font");
+
+    m_family = face->family_name;
+    FT_UInt glyph = 0;
+    for (FT_ULong code = FT_Get_First_Char(face, &glyph); glyph != 0; code = FT_Get_Next_Char(face, code, &glyph)) {
+        FT_Fixed units = 0;
+        FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units);
+        m_advances[code] = static_cast<float>(units) / face->units_per_EM;
+    }
+}
+
+void Typeface::require(std::string_view text, std::string_view place) const
+{
+    for (const std::string& character : splitCharacters(text, place)) {
+        if (const char32_t code = codePoint(character); code > ' ' && !m_advances.contains(code))
+            fail(place, "the font lacks \"{}\" (U+{:04X})", character, static_cast<unsigned>(code));
+    }
+}
+
+} // namespace content
