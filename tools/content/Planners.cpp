@@ -1,11 +1,13 @@
 #include "content/Planners.h"
 
+#include "content/arsenal/ArsenalPlanner.h"
 #include "content/text/TextPlanner.h"
 
 namespace content {
 
 void planEverything(Plan& plan)
 {
+    planArsenal(plan);
     planTexts(plan);
 }
 

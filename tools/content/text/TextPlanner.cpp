@@ -65,6 +65,8 @@ void planTexts(Plan& plan)
     for (const CopiedFolder& folder : kCopiedFolders) {
         for (const std::string& file : listFiles(plan.sources / folder.source)) {
             const std::string source = std::string(folder.source) + file;
+            if (std::ranges::count(plan.jobs, source, &Job::source) > 0)
+                continue; // An earlier planner compiles it.
             const std::string target = std::string(folder.target) + file;
             const auto copy = [=, path = plan.sources / source](const auto&) {
                 const std::string text = readFile(path);
