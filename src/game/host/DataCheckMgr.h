@@ -7,13 +7,15 @@ enum E_DC_LEVELS : int { DC_LEVELS_BEGIN, DC_LEVELS_FAIL, DC_LEVELS_COMPLETE };
 
 /// An item was gained, bought or used.
 struct CItemJustForDC {
+    CItemJustForDC();
+
     std::string itemId; ///< The item's display name.
     std::string itemType;
     int itemCount = 1;
     std::string getReason;
     std::string useReason;
     int price = 0;
-    std::string currency = "金币";
+    std::string currency; ///< Gold coins.
     std::string action;
 
     /// The record as compact JSON, which is also logged.
