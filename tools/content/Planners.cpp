@@ -1,6 +1,7 @@
 #include "content/Planners.h"
 
 #include "content/arsenal/ArsenalPlanner.h"
+#include "content/audio/AudioPlanner.h"
 #include "content/text/TextPlanner.h"
 
 namespace content {
@@ -9,6 +10,7 @@ void planEverything(Plan& plan)
 {
     planArsenal(plan);
     planTexts(plan);
+    planAudio(plan);
 }
 
 } // namespace content

@@ -18,10 +18,10 @@ enum class Halo {
     Debris = 51,
     HitGold = 52,
     HitCyan = 53,
-    HitGreen = 54,
+    HitOrange = 54,
     HitWhite = 55,
     HitBlue = 56,
-    HitOrange = 57,
+    HitGreen = 57,
     HitTeal = 58,
     HitLime = 59,
 };
