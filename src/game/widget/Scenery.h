@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+#include <string_view>
+
+// Pieces that many dialogs and screens are put together from.
+
+inline constexpr engine::Vec2 kScreenCentre{320, 480};
+
+/// A sprite of a picture file. Never null: a missing picture is logged and gives an empty sprite, so that a screen
+/// and its bookkeeping go on without it.
+engine::Sprite* spriteOf(std::string_view picture);
+/// The same for a frame of a loaded sheet.
+engine::Sprite* frameSpriteOf(std::string_view frame);
+
+/// Places `child`, adds it to `parent` and returns it.
+template <typename T>
+T* addAt(engine::Node& parent, T* child, engine::Vec2 position, int z = 0)
+{
+    child->setPosition(position);
+    parent.addChild(child, z);
+    return child;
+}
+
+/// Sets the anchor of `node` and returns it.
+template <typename T>
+T* anchored(T* node, engine::Vec2 anchor)
+{
+    node->setAnchorPoint(anchor);
+    return node;
+}
+
+/// Adds `child` at the centre of `parent`'s content and returns it.
+engine::Sprite* addCentred(engine::Node& parent, engine::Sprite* child, int z = 0);
+
+/// An empty node of `size` that holds `content` at `position`: a button image with a touch area of its own.
+engine::Node* holderOf(engine::Node* content, engine::Size size, engine::Vec2 position);
+
+/// Fades in, then out, for ever; each takes `seconds`.
+engine::Action* pulseInOut(float seconds);
+/// Fades out, then in, for ever.
+engine::Action* pulseOutIn(float seconds);
+
+/// A black veil as wide as the window, from the opacity `middle` along the centre line to `edge` at the sides.
+engine::Node* sideVeil(float height, std::uint8_t middle, std::uint8_t edge);
+
+/// A still picture of the running scene, placed to cover the screen.
+engine::Sprite* snapshotOfRunningScene();
