@@ -1,20 +1,6 @@
 #pragma once
 
-/// The values of an enemy rule's category.
-namespace EnemyCategory {
-
-inline constexpr int kAir = 0;          ///< Sparks when broken; falls where it died.
-inline constexpr int kAirGliding = 1;   ///< Sparks when broken; flies on while it falls.
-inline constexpr int kAirSparkless = 2; ///< Flies on while it falls.
-inline constexpr int kGround = 3;
-inline constexpr int kSea = 4;
-
-constexpr bool isAir(int category)
-{
-    return category <= kAirSparkless;
-}
-
-} // namespace EnemyCategory
+#include "game/data/rule/RuleRecords.h"
 
 /// The enemy ids that have behaviour of their own.
 namespace EnemyId {
