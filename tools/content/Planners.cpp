@@ -1,6 +1,7 @@
 #include "content/Planners.h"
 
 #include "content/arsenal/ArsenalPlanner.h"
+#include "content/art/ArtPlanner.h"
 #include "content/audio/AudioPlanner.h"
 #include "content/text/TextPlanner.h"
 
@@ -11,6 +12,7 @@ void planEverything(Plan& plan)
     planArsenal(plan);
     planTexts(plan);
     planAudio(plan);
+    planArt(plan);
 }
 
 } // namespace content

@@ -1,6 +1,8 @@
 #include "content/Planners.h"
 #include "content/core/Build.h"
+#include "content/core/Files.h"
 #include "content/core/Install.h"
+#include "content/review/ContactSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -15,6 +17,8 @@ struct Options {
     std::string cache = KESTRIX_CACHE_DIR;
     unsigned threads = std::thread::hardware_concurrency();
     std::vector<std::string> only;
+    std::string contactFile;
+    content::ContactOptions contact;
 };
 
 void run(const Options& options)
@@ -29,6 +33,8 @@ void run(const Options& options)
     content::install(package, KESTRIX_PACKAGE_DIR);
     if (options.only.empty())
         content::removeStale(package, KESTRIX_PACKAGE_DIR);
+    if (!options.contactFile.empty())
+        content::writeFile(options.contactFile, content::contactSheet(package, options.contact));
 
     std::size_t bytes = 0;
     for (const auto& [path, data] : package)
@@ -47,6 +53,11 @@ int main(int argc, char** argv)
     app.add_option("--cache", options.cache, "The folder of cached results")->envname("KESTRIX_CONTENT_CACHE");
     app.add_option("--jobs", options.threads, "The number of threads")->envname("KESTRIX_CONTENT_JOBS");
     app.add_option("--only", options.only, "Build only the outputs or sources whose paths contain these patterns");
+    app.add_option("--contact", options.contactFile, "Also write the pictures that were built to this PNG, for review");
+    app.add_option("--show", options.contact.names, "Show only the frames whose names contain these patterns");
+    app.add_option("--zoom", options.contact.zoom, "The contact sheet's magnification")->check(CLI::Range(0.1, 8.0));
+    app.add_option("--background", options.contact.background, "The contact sheet's colour, as #rrggbb");
+    app.add_option("--width", options.contact.width, "The contact sheet's width");
     CLI11_PARSE(app, argc, argv);
 
     try {

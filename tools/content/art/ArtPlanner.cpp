@@ -43,12 +43,24 @@ Job fixedFile(const std::string& path, const std::string& source, const std::str
     return {path, source, "", [=](const auto&) { return Package{{path, bytes}}; }};
 }
 
+/// Turns "#rrggbbaa" and "x y" into the forms in which the engine reads colours and points.
+std::string plistValue(const std::string& value)
+{
+    if (const std::optional<Rgba> color = parseColor(value)) {
+        const Rgba hue = parseColor(value.substr(0, value.size() <= 5 ? 4 : 7)).value();
+        return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", hue.r, hue.g, hue.b, color->a);
+    }
+    const std::vector<std::string> words = split(value);
+    const bool isPoint = words.size() == 2 && parseNumber(words[0]) && parseNumber(words[1]);
+    return isPoint ? fmt::format("{{{},{}}}", words[0], words[1]) : value;
+}
+
 /// Each attribute but the path is an entry.
 std::string plistText(const Element& plist)
 {
     std::string entries;
     for (const auto& [key, value] : plist.attributes) {
-        const Element entry{parseNumber(value) ? "real" : "string", {}, {{.name = "", .text = value}}};
+        const Element entry{parseNumber(value) ? "real" : "string", {}, {{.name = "", .text = plistValue(value)}}};
         if (key != "path")
             entries += fmt::format("<key>{}</key>{}\n", key, toXml(entry));
     }
@@ -64,7 +76,8 @@ void declareFrames(Element& sheet, const std::string& source, Declarations& out)
             if (!frame.has(shared.name))
                 frame.attributes.push_back(shared);
         }
-        out.frames.push_back({sheet.get("path"), frame.get("name"), source, frame.place(), pictureStep(std::move(frame))});
+        out.frames.push_back(
+            {sheet.get("path"), frame.get("name"), source, frame.place(), pictureStep(std::move(frame))});
     }
 }
 
@@ -75,7 +88,9 @@ void declare(Element& element, const std::string& source, const Plan& plan, cons
     requireCharacters(element, typeface);
     const std::string path = element.get("path");
     if (element.name == "picture") {
-        const auto name = [path](const std::vector<std::string>& pictures) { return Package{{path, pictures.front()}}; };
+        const auto name = [path](const std::vector<std::string>& pictures) {
+            return Package{{path, pictures.front()}};
+        };
         out.jobs.push_back({path, source, "", name, {pictureStep(std::move(element))}});
     } else if (element.name == "sheet") {
         declareFrames(element, source, out);
@@ -103,8 +118,10 @@ Job sheetJob(const std::string& path, std::vector<Frame>& frames)
         names.push_back(frame.name);
         steps.push_back(std::move(frame.step));
     }
-    return {path, fmt::to_string(fmt::join(sources, ", ")), digest({assemblyDigest(), fmt::to_string(fmt::join(names, "\n"))}),
-            [=](const std::vector<std::string>& pictures) { return makeSheet(path, names, pictures); }, std::move(steps)};
+    return {path, fmt::to_string(fmt::join(sources, ", ")),
+            digest({assemblyDigest(), fmt::to_string(fmt::join(names, "\n"))}),
+            [=](const std::vector<std::string>& pictures) { return makeSheet(path, names, pictures); },
+            std::move(steps)};
 }
 
 } // namespace

@@ -56,8 +56,8 @@ void scanTriangle(Vec3 a, Vec3 b, Vec3 c, Function visit)
 /// How much of the sky a point at the height `z` sees past its neighbours.
 float openness(const Field& heights, int x, int y, float z, float radius)
 {
-    constexpr std::pair<float, float> kAround[]
-        = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0.4f, 0.4f}, {-0.4f, 0.4f}, {0.4f, -0.4f}, {-0.4f, -0.4f}};
+    constexpr std::pair<float, float> kAround[] = {{1, 0},       {0, 1},        {-1, 0},       {0, -1},
+                                                   {0.4f, 0.4f}, {-0.4f, 0.4f}, {0.4f, -0.4f}, {-0.4f, -0.4f}};
     float hidden = 0;
     for (const auto& [dx, dy] : kAround) {
         const float neighbour = heights.clamped(x + static_cast<int>(dx * radius), y + static_cast<int>(dy * radius));
@@ -104,7 +104,9 @@ void Model::add(const Relief& relief, const Element& solid, const Canvas& canvas
     for (const float side : {1.0f, -1.0f}) {
         const auto vertex = [&](int x, int y) {
             const float thickness = coverage(x, y) < kCovered ? 0 : relief.height(x, y) + (side > 0 ? wall : 0);
-            Vec3 position = Vec3{static_cast<float>(relief.albedo.left + x), static_cast<float>(relief.albedo.top + y), side * thickness} - m_origin;
+            Vec3 position = Vec3{static_cast<float>(relief.albedo.left + x), static_cast<float>(relief.albedo.top + y),
+                                 side * thickness}
+                            - m_origin;
             Vec3 normal = normalAt(relief.surface, x, y);
             normal.z *= side;
             if (upright) {
@@ -181,14 +183,19 @@ Layer Model::render() const
     }
     std::ranges::stable_sort(visible, {}, [](const Fragment* fragment) { return fragment->surface.position.z; });
 
+    // The light leans with the model, or an aircraft banking away from the sun would go black.
+    const Vec3 up = m_axes[2];
+    const Vec3 lean = Vec3{up.x, up.y, 0} * (0.85f * std::copysign(std::sqrt(std::abs(up.z)), up.z));
+    const float deepestShadow = 1 - 0.75f * std::pow(up.z, 4.0f);
+
     Image image(m_width, m_height);
     for (const Fragment* fragment : visible) {
         const auto& [x, y, surface, material] = *fragment;
         Rgba color = surface.albedo;
         if (material) {
             const float z = surface.position.z;
-            const float sunlight = mix(0.25f, 1.0f, sunlightAt(heights, x, y, z, kShadowReach * m_scale));
-            color = lit(color, surface.normal.normalized(), *material, sunlight)
+            const float sunlight = mix(deepestShadow, 1.0f, sunlightAt(heights, x, y, z, kShadowReach * m_scale));
+            color = lit(color, (surface.normal.normalized() - lean).normalized(), *material, sunlight)
                         .shaded(openness(heights, x, y, z, kCornerWidth * m_scale));
         }
         image(x, y) = over(color, image(x, y));

@@ -17,16 +17,31 @@ float ditherThreshold(int x, int y)
     return static_cast<float>(value - std::floor(value));
 }
 
+/// A clear pixel takes the hue of its neighbours, so that filtering adds no dark fringe.
+Rgba hueAt(const Image& image, int x, int y)
+{
+    Rgba sum = image(x, y);
+    if (sum.a > 0)
+        return sum.opaque();
+    for (int row = y - 1; row <= y + 1; ++row) {
+        for (int column = x - 1; column <= x + 1; ++column)
+            sum += image.orZero(column, row);
+    }
+    return sum.opaque();
+}
+
 } // namespace
 
 std::string encodePng(const Image& image)
 {
     std::vector<png_byte> pixels;
     pixels.reserve(static_cast<std::size_t>(image.width()) * image.height() * kChannels);
-    for (const Rgba& pixel : image) {
-        const Rgba hue = pixel.opaque();
-        for (float channel : {hue.r, hue.g, hue.b, pixel.a})
-            pixels.push_back(static_cast<png_byte>(saturate(channel) * 255 + 0.5f));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgba hue = hueAt(image, x, y);
+            for (float channel : {hue.r, hue.g, hue.b, image(x, y).a})
+                pixels.push_back(static_cast<png_byte>(saturate(channel) * 255 + 0.5f));
+        }
     }
 
     png_image header{};
