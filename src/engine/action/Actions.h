@@ -88,7 +88,7 @@ Action* spawn(Action* first, const More&... more)
 Action* repeat(Action* action, int times);
 /// Runs on a node by itself; it cannot be a part of another action.
 Action* repeatForever(Action* action);
-/// The action with its time running from the end to the start.
+/// The action with its time running from the end to the start. Not for a sequence, which only runs forwards.
 Action* reverseTime(Action* action);
 
 enum class Ease { BackIn, BackOut, BackInOut, BounceIn, BounceOut, ExponentialIn, ExponentialOut, ExponentialInOut };

@@ -26,6 +26,8 @@ void setDecipherHook(DecipherHook hook);
 /// Where the resource is; empty when there is none. An absolute name stands for itself.
 std::string fullPath(std::string_view name);
 bool exists(std::string_view name);
+/// The resource name of `sibling` in the folder that holds the resource `name`.
+std::string beside(std::string_view name, std::string_view sibling);
 
 /// The whole resource, through the decipher hook. A missing one logs an error that names it.
 std::optional<std::string> read(std::string_view name);

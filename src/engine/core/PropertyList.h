@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     std::optional<Vec2> toPoint() const;
     /// From "{{x,y},{width,height}}".
     std::optional<Rect> toRect() const;
+    /// From "a,b,c,d".
+    std::optional<std::array<float, 4>> toFourNumbers() const;
 
 private:
     friend class PropertyListReader;

@@ -70,7 +70,6 @@ private:
     std::function<bool()> m_makeContext;
     unsigned m_program = 0;
     unsigned m_indexBuffer = 0;
-    unsigned m_vertexBuffer = 0;
     RefPtr<Texture> m_white;
 
     Viewport m_viewport;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class BitmapFont;
+class TrueTypeFace;
+
 enum class TextAlign { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
 
@@ -23,6 +26,8 @@ public:
 protected:
     /// Brings the content size and whatever is drawn up to date with the text.
     virtual void layOut() = 0;
+    /// Text between pixels is blurred, so upright text at its own size is moved onto them.
+    static Transform onWholePixels(Transform toWorld);
 
 private:
     std::string m_text;
@@ -52,8 +57,11 @@ protected:
     void layOut() override;
 
 private:
+    void paint(const TrueTypeFace& face);
+
     float m_fontSize = 0;
     Size m_box;
+    Size m_textSize;
     TextAlign m_align = TextAlign::Centre;
     VerticalAlign m_verticalAlign = VerticalAlign::Top;
     int m_outlineWidth = 0;
@@ -97,8 +105,6 @@ private:
     Size m_cell;
     char m_firstCharacter = '0';
 };
-
-class BitmapFont;
 
 /// Left-aligned text from a ".fnt" bitmap font. Only line feeds make rows.
 /// A character that the font lacks logs an error and is left out.

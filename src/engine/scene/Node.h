@@ -169,7 +169,7 @@ private:
     Size m_contentSize;
     float m_rotation = 0;
     mutable Transform m_transform;
-    mutable bool m_transformStale = false;
+    mutable bool m_axesStale = false;
     bool m_placedByCorner = false;
     bool m_visible = true;
     bool m_running = false;

@@ -1,0 +1,18 @@
+#include "engine/scene/SpriteBatch.h"
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+bool SpriteBatch::init(std::string_view picture)
+{
+    return init(TextureCache::load(picture));
+}
+
+bool SpriteBatch::init(Texture* texture)
+{
+    m_texture = texture;
+    return texture != nullptr;
+}
+
+} // namespace engine
