@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/EnemyResInfo.h"
+
 #include <array>
 
 /// How the scrolling layers of one map are laid out. Picture n of layer k of map m is "map/m/lk/n.jpeg".
@@ -20,16 +22,6 @@ struct GateMapConfig {
     int map = 0;
     int layerCount = 0;
     std::array<Layer, 4> layers{};
-};
-
-/// The frames of one enemy's sheet.
-struct EnemyResInfo {
-    int bodyFrames = 0;
-    int shadowFrames = 0;
-    int gunFrames = 0;
-    int startFrame = 0;
-    int firstBrokenFrame = -1; ///< -1: the enemy has no broken look.
-    int lastBrokenFrame = -1;
 };
 
 /// The tables of maps and enemy pictures that are built into the game.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// One picture that the resource manager has asked for.
 struct ResInfo {
@@ -45,6 +46,9 @@ public:
 private:
     void loadSceneByConfig(int sceneId);
     void loadChallengeScene();
+    void beginLoad();
+    void requestEnemySheets(const std::vector<int>& enemyIds);
+    void requestMapPictures(int map);
     void asyncLoad(const char* path, bool isSheet);
     void loadCallBack();
     void loadPlistFile() const;
@@ -54,6 +58,7 @@ private:
     static std::unique_ptr<ResourceMgr> m_resMgr;
 
     ProgressCallback m_progress;
+    std::shared_ptr<ResourceMgr*> m_currentLoad; ///< Arrivals hold it weakly, so that those of an older load expire.
     int m_loadedCount = 0;
     int m_total = 0;
     std::deque<ResInfo> m_pending; ///< Oldest first.

@@ -23,3 +23,22 @@ std::span<const Record> configList(const ConfigLists<Record>& lists, int id)
     const auto found = lists.find(id);
     return found == lists.end() ? std::span<const Record>() : found->second;
 }
+
+/// Null when `position` is outside the list.
+template <typename Record>
+const Record* configAt(std::span<const Record> list, int position)
+{
+    const auto index = static_cast<std::size_t>(position);
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+/// The first record of that grade, or null.
+template <typename Record>
+const Record* configOfGrade(std::span<const Record> list, int grade)
+{
+    for (const Record& record : list) {
+        if (record.grade == grade)
+            return &record;
+    }
+    return nullptr;
+}
