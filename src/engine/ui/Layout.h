@@ -19,6 +19,8 @@ public:
 
     /// Null, with an error logged that names the file, the widget and the field, when it is missing or malformed.
     static Layout* load(std::string_view file);
+    /// The same from text; `name` stands for the file.
+    static Layout* parse(std::string_view json, std::string_view name);
 
     void addAnimation(std::string name, std::vector<Track> tracks);
     /// Starts the animation from its beginning, in place of any that its widgets are running. An unknown name logs an

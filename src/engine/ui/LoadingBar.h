@@ -7,6 +7,8 @@ namespace engine {
 /// Shows a picture from its left edge up to a percentage. Its size is that of the whole picture.
 class LoadingBar : public Widget {
 public:
+    static constexpr int kFull = 100;
+
     static LoadingBar* create() { return engine::create<LoadingBar>(); }
 
     /// A missing picture is logged, gives false and changes nothing.
@@ -18,7 +20,7 @@ public:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    int m_percent = 100;
+    int m_percent = kFull;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 class Layer;
 
 /// The layout that a message box is drawn with: the labels "title" and "text", and the button "ok".
+/// An empty title leaves the one that the layout has.
 inline constexpr std::string_view kMessageBoxLayout = "MessageBox.json";
 
 /// Shows a message over every scene, in place of any earlier one, and returns at once. The box takes all touches and

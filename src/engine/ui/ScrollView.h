@@ -53,6 +53,7 @@ private:
 
     /// The part of a move on the screen that counts as offset.
     float offsetOf(Vec2 worldMove) const;
+    void advanceGlide(float dt);
     void beginDrag();
     void dragBy(Vec2 worldMove);
     void endDrag();
