@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/combat/BulletBase.h"
+#include "game/util/Singleton.h"
 
 #include <map>
 #include <string>
@@ -48,7 +49,7 @@ private:
     engine::SpriteBatch* batchFor(const std::string& textureName);
     void updateGroup(BulletGroup group, float dt);
 
-    static engine::RefPtr<BarrageMgr> m_barrageMgr;
+    static inline Singleton<BarrageMgr> m_barrageMgr;
 
     engine::RefPtr<engine::Layer> m_layer;
     std::map<std::string, engine::RefPtr<engine::SpriteBatch>> m_batches;

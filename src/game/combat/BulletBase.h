@@ -11,9 +11,6 @@
 /// what the collision pass needs. Angles are degrees counter-clockwise from +x; speeds are px/s.
 class BulletBase : public engine::Sprite {
 public:
-    BulletBase();
-    ~BulletBase() override;
-
     /// Fills `into` with everything but the position and returns it, valid and with its effects rewound.
     /// For null it makes a new, already autoreleased bullet: an override passes `newBullet<OwnClass>()` on.
     virtual BulletBase* copy(BulletBase* into);
@@ -80,9 +77,7 @@ protected:
     template <typename Bullet>
     static Bullet* newBullet()
     {
-        auto* bullet = new Bullet;
-        bullet->autorelease();
-        return bullet;
+        return engine::make<Bullet>();
     }
 
     /// Sets the collision segment, as drawn (pointing up), and its turned copy.

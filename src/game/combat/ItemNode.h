@@ -5,20 +5,12 @@
 #include "game/combat/SlowingPhase.h"
 #include "game/util/ObjectPool.h"
 
-#include <string>
-
-namespace engine {
-class Animation;
-}
-
 /// One pickup. It bursts out or stands still, turns back at the screen's edge while it roams, and then flies off.
 class ItemNode final : public engine::Sprite {
 public:
     /// A prototype; null, with a log line, when the kind or one of its frames does not exist.
     static ItemNode* create(ItemKind kind);
 
-    ItemNode();
-    ~ItemNode() override;
     bool init(ItemKind kind);
 
     /// Fills `into`, or a new autoreleased pickup when it is null, starts its animation and returns it.
@@ -75,7 +67,7 @@ private:
     int m_value = 1;
     bool m_real = true;
     bool m_valid = true;
-    engine::RefPtr<engine::Animation> m_animation;
+    engine::RefPtr<engine::Action> m_animation; ///< Shared with the copies, each of which runs a clone.
     float m_stayTime = 0;
     float m_roamTime = 0;
     float m_speed = kRoamSpeed;

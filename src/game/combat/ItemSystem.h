@@ -19,7 +19,7 @@ public:
     static void destroyInstance();
     static ItemSystem* create();
 
-    bool init() override;
+    bool init();
 
     /// Scatters pickups worth `count` in all from (x, y) toward points within `radius`; they roam for 10 s.
     void addItems(ItemKind kind, int count, float radius, float x, float y);
@@ -50,6 +50,7 @@ private:
     void initItemElements();
     const ItemNode* prototypeOf(ItemKind kind) const;
     bool adopt(ItemNode* item);
+    void removeItems(const std::function<bool(const ItemNode&)>& isRemoved);
 
     int m_itemTally = 0;
     std::map<ItemKind, engine::RefPtr<ItemNode>> m_prototypes;

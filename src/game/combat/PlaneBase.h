@@ -10,6 +10,7 @@
 #include <vector>
 
 class PlaneAction;
+struct ConfigPlayerAnimation;
 
 /// The requests of `PlaneBase::playAnimation`, which can be combined.
 namespace PlaneLook {
@@ -53,7 +54,6 @@ public:
     static constexpr int kMaxWeapons = 16;
     static constexpr std::size_t kMaxOutlinePoints = 10;
 
-    PlaneBase();
     ~PlaneBase() override;
 
     /// Reaches every weapon too.
@@ -77,7 +77,7 @@ public:
     using Layer::setPosition;
     /// Places the body, the shadow and the weapons.
     void setPosition(float x, float y) override;
-    void getPosition(float* x, float* y) const;
+    void getPosition(float* x, float* y) const override;
 
     /// Turns the body and the weapons to face `angle`, in degrees counter-clockwise from +x.
     void setRotate(float angle);
@@ -133,6 +133,7 @@ protected:
     std::vector<Segment> m_outline; ///< Relative to the position.
 
 private:
+    bool buildPoses(const ConfigPlayerAnimation& ranges);
     void buildEffects();
     void runBodyAnimation();
     /// False when the plane lacks `needed`.

@@ -29,9 +29,6 @@ public:
     static constexpr std::size_t kMaxMuzzles = 16;
     static constexpr std::size_t kMaxOutlinePoints = 12;
 
-    WeaponBase();
-    ~WeaponBase() override;
-
     virtual void setGrade(int grade);
     /// Binds and keeps `barrage`. Null is logged and leaves none bound.
     virtual void setBarrage(BarrageBase* barrage);
@@ -58,7 +55,7 @@ public:
     using Sprite::setPosition;
     /// Firing and collisions are relative to the position given here.
     void setPosition(float x, float y) override;
-    void getPosition(float* x, float* y) const;
+    void getPosition(float* x, float* y) const override;
 
     /// Turns to `angle` the short way round, at `speed` degrees per second.
     void rotateTo(float angle, float speed);

@@ -6,18 +6,12 @@
 
 #include <string>
 
-namespace engine {
-class Animation;
-}
-
 /// One explosion animation. It plays once and then has the `BoomLayer` take it away.
 class BoomFire final : public engine::Sprite {
 public:
     /// A prototype; null, with a log line, when the kind or one of its frames does not exist.
     static BoomFire* create(BoomKind kind);
 
-    BoomFire();
-    ~BoomFire() override;
     bool init(BoomKind kind);
 
     /// Fills `target`, or a new autoreleased fire when it is null, and returns it.
@@ -39,5 +33,5 @@ private:
 
     std::string m_textureName;
     BoomKind m_kind = BoomKind::Small;
-    engine::RefPtr<engine::Animation> m_animation;
+    engine::RefPtr<engine::Action> m_animation; ///< Shared with the copies, each of which runs a clone.
 };

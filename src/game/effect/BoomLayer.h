@@ -4,6 +4,7 @@
 #include "game/effect/BoomKind.h"
 #include "game/effect/Halo.h"
 #include "game/effect/ZvParticle.h"
+#include "game/util/Singleton.h"
 
 #include <map>
 #include <string>
@@ -23,9 +24,6 @@ public:
     /// Detaches and drops the instance, if any; the next use makes a new one.
     static void destroyInstance();
     static BoomLayer* create();
-
-    BoomLayer();
-    ~BoomLayer() override;
 
     /// The kind's own halo, its fire and, if asked, its sound.
     void Play(BoomKind kind, engine::Vec2 point, bool sound);
@@ -57,7 +55,7 @@ private:
     void PlayInternal(BoomKind kind, const engine::Vec2& point, bool sound);
     BoomFire* firePrototype(BoomKind kind);
 
-    static engine::RefPtr<BoomLayer> m_boomLayerInstance;
+    static inline Singleton<BoomLayer> m_boomLayerInstance;
 
     std::map<std::string, engine::RefPtr<engine::SpriteBatch>> m_batches;
     Prototypes m_boomElementDic;

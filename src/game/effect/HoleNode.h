@@ -18,9 +18,7 @@ public:
     /// Detaches and drops both layers; the next use makes new ones.
     static void destroyInstance();
 
-    HoleNode();
-    ~HoleNode() override;
-    bool init() override;
+    bool init();
 
     /// A crater at (x, y) that moves down at `speed` px/s.
     void Add(float x, float y, float speed, float scale, int opacity);

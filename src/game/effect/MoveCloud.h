@@ -16,9 +16,7 @@ public:
     /// Null, with a log line, when the picture is missing.
     static MoveCloud* create();
 
-    MoveCloud();
-    ~MoveCloud() override;
-    bool init() override;
+    bool init();
 
     /// Moves the curtain under `parent` and starts it scrolling at `speed` px/s.
     void startMoveCloud(float speed, int opacity, engine::Node* parent, int z);
@@ -38,7 +36,7 @@ public:
 
     /// Hears of every touch while touch is enabled; the touch passes on. An empty callback keeps the previous one.
     void setTouchCallBack(TouchCallback callback);
-    bool onTouchBegan(const engine::Touch& touch) override;
+    bool touchBegan(const engine::Touch& touch) override;
 
 private:
     bool hasClouds() const;

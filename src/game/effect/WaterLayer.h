@@ -26,9 +26,7 @@ public:
     static void destroyInstance();
     static WaterLayer* Create();
 
-    WaterLayer();
-    ~WaterLayer() override;
-    bool init() override;
+    bool init();
 
     /// An unknown kind, or one whose art is missing, adds nothing.
     void Play(SplashKind kind, engine::Vec2 point);

@@ -30,8 +30,6 @@ public:
     /// Null, with a log line, when the image or the description cannot be read or holds no frame.
     static AnimationAction* Create(const std::string& description, const std::string& image);
 
-    AnimationAction();
-    ~AnimationAction() override;
     bool init(const std::string& description, const std::string& image);
 
     /// Gives every frame `total` / |start - end| milliseconds. A total of 0 changes nothing.

@@ -42,6 +42,7 @@ public:
     virtual void SetValid(bool /*valid*/) {}
 
     void update(float dt) override;
+    void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
     bool isPlaying() const { return m_playing; }
     int shownFrame() const { return m_shownFrame; }

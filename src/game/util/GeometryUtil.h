@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 /// The two ends of a line segment. The tests below take `segment.data()`.
 using Segment = std::array<engine::Vec2, 2>;
@@ -53,4 +55,8 @@ public:
     static float squaredDistance(const engine::Vec2& a, const engine::Vec2& b);
     static float distance(const engine::Vec2& a, const engine::Vec2& b);
     static engine::Vec2 midpoint(const engine::Vec2& a, const engine::Vec2& b);
+
+    /// Pairs up the first `limit` points; an odd one out is joined to the origin.
+    static std::vector<Segment> pairUp(std::span<const engine::Vec2> points, std::size_t limit);
+    static Segment moved(const Segment& segment, const engine::Vec2& offset);
 };
