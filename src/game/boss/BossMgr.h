@@ -1,14 +1,10 @@
 #pragma once
 
-#include "game/boss/BossBase.h"
+#include "game/boss/BossForm.h"
 
 #include <array>
 #include <functional>
 
-class BossForm;
-class CRAB;
-class HAWK;
-class UBOAT;
 struct BossStage;
 
 /// The states of the boss scripts.
@@ -66,6 +62,8 @@ public:
     BossState getState() const { return m_state; }
     /// 0, or 1 once the second form has taken over.
     int getFormIndex() const { return m_formIndex; }
+    BossForm* getCurrentForm() const { return m_current.get(); }
+    int getScene() const { return m_scene; }
     bool isBattleFinished() const { return m_finished; }
 
     /// The scene's reward, scattered around (x, y).
@@ -78,6 +76,7 @@ private:
 
     // BossMgr.cpp
     void load(int scene, bool bossMode);
+    void releaseForms();
     void advanceClocks(float dt);
     void shootBoss();
     void BossDeadCallback();
@@ -86,41 +85,50 @@ private:
 
     // BossMgrScript.cpp: the steps that the three scripts share
     void runScript();
+    /// The timed wait and the death sequence.
+    void runSharedState();
     void enterState(BossState state);
-    void waitThen(float seconds, BossState next);
-    void waitForCallback();
-    void checkWait();
+    void setWait(float seconds, BossState next);
     bool letBossEnter();
+    void openFire();
     bool isDying() const;
     std::function<void()> whenMoveEnds(Reaction reaction, Move move);
-    void runDeathSequence();
+    static engine::Vec2 randomTarget(int lowest, int heights);
     void startExploding();
     void explode();
     void finishExploding();
+    void winBattle();
     void handOver();
 
     // BossMgrCrab.cpp
     void UpdateCrab();
     void UpdateCrabMovingOverLand();
     void enterCrab();
+    void standCrab();
     void walkCrab();
-    void handOverCrab();
     float landSpeed() const;
 
     // BossMgrUboat.cpp
     void UpdateUboat();
     void surfaceUboat(Reaction reaction);
     void fightUboat();
-    void handOverUboat();
+    void descendUboat();
     void UboatActionCallback(Move move);
     void ActionCallback(Move move) { UboatActionCallback(move); }
 
     // BossMgrHawk.cpp
     void UpdateHawk();
-    void wanderHawk(Move move);
+    void enterHawk();
     void fightHawk();
-    void handOverHawk();
+    void wanderHawk(Move move);
     void HawkActionCallback(Move move);
+
+    /// Both forms are of the stage's kind, which the running script knows.
+    template <typename Kind>
+    Kind& current() const
+    {
+        return static_cast<Kind&>(*m_current);
+    }
 
     static engine::RefPtr<BossMgr> m_boss_mgr;
 

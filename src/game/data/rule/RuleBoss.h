@@ -21,6 +21,8 @@ public:
     /// By position in the table. Outside it the result is null, after a log line and a failed assertion.
     const BarrageRule* getBossBarrage(int index) const;
 
+    const BossRuleFile& tables() const { return m_file; }
+
 private:
     BossRuleFile m_file;
 };
