@@ -25,7 +25,8 @@ public:
     virtual void GetRapidBodyPosition(float* x, float* y) const = 0;
     virtual void SetRapidBodyPosition(float x, float y) = 0;
     /// The centre of the boss. The node itself stays at the origin.
-    virtual void getPosition(float* x, float* y) const = 0;
+    void getPosition(float* x, float* y) const override = 0;
+    using Node::getPosition;
 
     /// The look under fire, and the normal one.
     virtual void ShotRapidBody() = 0;

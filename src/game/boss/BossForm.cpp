@@ -75,7 +75,7 @@ bool BossForm::build(const RuleBoss& rules)
 bool BossForm::addBodyAndParts()
 {
     const BossRule& look = m_boss.front();
-    const Vec2 start = toVector({m_body.rule.x, m_body.rule.y});
+    const Vec2 start(m_body.rule.x, m_body.rule.y);
     m_body.sprite = addPicture(fmt::format("role/boss/{}/{}", look.res_id, look.sprite_id), start, kBodyZ);
     for (Part& part : m_part) {
         const int z = m_body.rule.part_z[static_cast<std::size_t>(part.rule.z_slot)].z + 1;
@@ -181,7 +181,8 @@ void BossForm::UpdateWeaponPosition()
 {
     for (std::size_t i = 0; i < m_weapon.size(); ++i) {
         const BossRule::Weapon& mount = m_boss.front().weapon[i];
-        m_weapon[i]->setPosition(getBodyPosition() + toVector({mount.x, mount.y}));
+        const Vec2 place = getBodyPosition() + Vec2(mount.x, mount.y);
+        m_weapon[i]->setPosition(place.x, place.y);
     }
 }
 

@@ -29,6 +29,7 @@ public:
     void GetRapidBodyPosition(float* x, float* y) const override;
     void SetRapidBodyPosition(float x, float y) override;
     void getPosition(float* x, float* y) const override;
+    using BossBase::getPosition;
     /// Readies a second form to go on from where the first one died.
     virtual void takeOverAt(engine::Vec2 place) { SetRapidBodyPosition(place.x, place.y); }
 
@@ -71,12 +72,14 @@ public:
     LifeBar* getLifeBar() const { return m_life_bar.get(); }
 
 protected:
+    static constexpr float kPhaseBlastInterval = 0.2f;
+
     /// The values in which the kinds differ.
     struct Traits {
         const char* name;
         int magentaScene; ///< A boss that returns in these two scenes is tinted.
         int yellowScene;
-        float firstBlastDelay; ///< Of a phase change; 0 waits one interval.
+        float firstBlastDelay; ///< Of a phase change.
     };
 
     struct Body {
@@ -88,7 +91,7 @@ protected:
         RapidPartRule rule;
         AnimationSprite* sprite = nullptr;
 
-        engine::Vec2 offset() const { return {static_cast<float>(rule.x), static_cast<float>(rule.y)}; }
+        engine::Vec2 offset() const { return {rule.x, rule.y}; }
     };
 
     explicit BossForm(const Traits& traits);

@@ -13,7 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kPhaseBlastInterval = 0.2f;
 constexpr int kPhaseBlastShake = 10;
 
 } // namespace

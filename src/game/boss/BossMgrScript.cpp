@@ -104,7 +104,7 @@ Vec2 BossMgr::randomTarget(int lowest, int heights)
 {
     const int x = Random::below(static_cast<int>(kDesignWidth));
     const int y = Random::below(heights) + lowest;
-    return {static_cast<float>(x), static_cast<float>(y)};
+    return {x, y};
 }
 
 void BossMgr::startExploding()

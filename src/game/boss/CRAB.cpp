@@ -36,7 +36,7 @@ float footOffset(std::size_t leg, int stepRate)
 
 void raise(engine::Node& node, float dy)
 {
-    node.setPosition(node.getPosition() + Vec2{0, dy});
+    node.setPosition(node.getPositionX(), node.getPositionY() + dy);
 }
 
 void showFrame(AnimationSprite& sprite, int frame)

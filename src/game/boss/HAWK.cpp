@@ -11,7 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kPlainTint{255, 255, 255};
 constexpr engine::Color kUnderFireTint{255, 100, 100};
 
 constexpr std::array<int, 14> kOpeningTimes{100, 100, 100, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
@@ -43,7 +42,7 @@ void showTinted(AnimationSprite& sprite, engine::Color tint)
 } // namespace
 
 HAWK::HAWK()
-    : GlidingBoss({.name = "HAWK", .magentaScene = 11, .yellowScene = 16, .firstBlastDelay = 0})
+    : GlidingBoss({.name = "HAWK", .magentaScene = 11, .yellowScene = 16, .firstBlastDelay = kPhaseBlastInterval})
 {
 }
 
@@ -64,7 +63,6 @@ void HAWK::lightJetFires()
             return;
         addChild(fire, kJetFireZ);
         fire->setAutoRemoveOnFinish(false);
-        fire->resetSystem();
         m_jetFires.push_back(fire);
     }
     placeJetFires(getBodyPosition());
@@ -78,10 +76,9 @@ void HAWK::placeJetFires(Vec2 position)
 
 void HAWK::DispearJetFire()
 {
-    for (ZvParticle* fire : m_jetFires) {
-        fire->stopSystem();
-        fire->setVisible(false);
-    }
+    for (ZvParticle* fire : m_jetFires)
+        fire->removeFromParent();
+    m_jetFires.clear();
 }
 
 void HAWK::WalkTo(float x, float y, Callback arrived)
@@ -114,13 +111,13 @@ void HAWK::ShotRapidPart()
 
 void HAWK::UnshotRapidBody()
 {
-    showTinted(*m_body.sprite, kPlainTint);
+    showTinted(*m_body.sprite, engine::kWhite);
 }
 
 void HAWK::UnshotRapidPart()
 {
     if (hasParts())
-        showTinted(*m_part.front().sprite, kPlainTint);
+        showTinted(*m_part.front().sprite, engine::kWhite);
 }
 
 void HAWK::HideRapidBody()

@@ -12,7 +12,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kDivingResource = 2;
-constexpr int kOpaque = 255;
 constexpr double kScalePerFrame = 0.001;
 constexpr int kWingMilliseconds = 300;
 constexpr float kGunFadeTime = 0.1f;
@@ -32,13 +31,13 @@ bool isFixedGun(int ruleId)
 void showAtDepth(engine::Sprite& sprite, float scale, int alpha)
 {
     sprite.setScale(scale);
-    sprite.setOpacity(alpha);
+    sprite.setOpacity(static_cast<std::uint8_t>(alpha));
 }
 
 } // namespace
 
 UBOAT::UBOAT()
-    : GlidingBoss({.name = "UBOAT", .magentaScene = 8, .yellowScene = 13, .firstBlastDelay = 0})
+    : GlidingBoss({.name = "UBOAT", .magentaScene = 8, .yellowScene = 13, .firstBlastDelay = kPhaseBlastInterval})
 {
 }
 
@@ -104,7 +103,7 @@ bool UBOAT::Hide(Callback done)
         m_life_bar->setVisible(false);
     if (!beginMove(std::move(done)))
         return false;
-    m_alpha = kOpaque;
+    m_alpha = engine::kOpaque;
     m_depthScale = 1;
     UpdateWeaponPosition();
     GunWeaponFadeout();
@@ -141,7 +140,7 @@ void UBOAT::HideUpdate()
 
 void UBOAT::UnhideUpdate()
 {
-    if (m_alpha < kOpaque) {
+    if (m_alpha < engine::kOpaque) {
         stepDepth(1);
         return;
     }

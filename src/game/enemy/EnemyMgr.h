@@ -69,8 +69,10 @@ public:
     void resetPaceHolder();
 
 private:
+    static StrategyGroup timeline();
+    /// False when nothing is to be generated in this frame.
     bool beginStep();
-    void release(EnemyNode& enemy);
+    void admit(EnemyNode& enemy);
     engine::SpriteBatch* batchFor(int key, int enemyId);
     void removeFinishedEnemies();
 
@@ -83,7 +85,7 @@ private:
     engine::RefPtr<engine::Layer> m_groundLayer;
     EnemyList m_planeList;
     std::map<int, engine::RefPtr<engine::SpriteBatch>> m_batches;
-    int m_cursor = 0; ///< The next record of the timeline; in the endless mode the number of spawns.
+    std::size_t m_cursor = 0; ///< The next record of the timeline; in the endless mode the number of spawns.
     float m_clock = 0;
     int m_openHolders = 0;
     EnemyPaceHolder* m_currentHolder = nullptr; ///< Where air units are parked; null while they enter freely.

@@ -72,7 +72,7 @@ public:
     void addWeaponNode(WeaponNode* weapon, engine::Vec2 offset);
     /// Lengthens the fire cycle, if need be, to let `barrage` finish and rest for `repeatSeconds`.
     void setBarrageCycle(const BarrageNpc* barrage, float repeatSeconds);
-    /// Needs the instance id, by which the bar is removed again.
+    /// Needs the instance id, which the bar carries as its owner.
     void addLifeBar(int style);
     /// Goes to the start of the first segment.
     void initPosition();
@@ -85,10 +85,11 @@ public:
     void checkFire(float clock);
     void playAnimation(int first, int last, float seconds, bool loop);
 
-    using Sprite::setPosition;
     void setPosition(float x, float y) override;
-    engine::Vec2 getPosition() const { return m_place; }
-    void getPosition(float* x, float* y) const;
+    void setPosition(engine::Vec2 position) override { setPosition(position.x, position.y); }
+    void getPosition(float* x, float* y) const override;
+    engine::Vec2 getPosition() const override { return m_place; }
+    /// Turns the pictures, the turret mounts and the outline.
     void setRotation(float degrees) override;
     /// Shifts the rest of the track by `distance` along (dx, dy).
     void moveOffset(float dx, float dy, float distance);
@@ -156,21 +157,21 @@ private:
         engine::RefPtr<EnemyAction> frames;
         engine::RefPtr<engine::Action> repeat;
 
-        /// False when the range lies outside the frames.
+        /// False, with a log line, when a frame is missing. A count of 0 loads nothing.
+        bool load(int enemyId, std::string_view series, int count, int startFrame);
+        /// False when the range lies outside the frames; the last range is then played again.
         bool play(int first, int last, float seconds, bool loop);
-        void stopRepeat();
+        void stop();
     };
 
     // EnemyNode.cpp
-    bool finishSegment();
+    /// False when the track has ended.
+    bool nextSegment();
     void fly(float dt);
     void applyStep(AnimationNode& step);
-    bool isOutsideWindow() const;
 
     // EnemyNodeLook.cpp
     void initAnimatioin(const EnemyResInfo& resources);
-    bool initBody(const EnemyResInfo& resources);
-    bool initShadow(const EnemyResInfo& resources);
     void initBrokenLook(const EnemyResInfo& resources);
     void spin();
     void showBroken();
@@ -179,9 +180,10 @@ private:
 
     // EnemyNodeEvents.cpp
     void deliver(int owner, NpcEvent code, engine::Vec2 position, BulletBase* bullet);
-    void fadeIn();
+    void fade(engine::Action* fading);
     void escape();
     void actionCallfunc();
+    void die(int owner, engine::Vec2 position, BulletBase* bullet);
     void becomeWreck();
 
     // EnemyNodeCombat.cpp

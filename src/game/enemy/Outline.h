@@ -10,7 +10,7 @@
 
 inline engine::Vec2 toVector(RulePoint point)
 {
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+    return {point.x, point.y};
 }
 
 std::vector<engine::Vec2> toVectors(std::span<const RulePoint> points);

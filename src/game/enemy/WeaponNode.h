@@ -30,7 +30,6 @@ public:
 
 private:
     void mountTurret(const BatteryRule& rule);
-    void showBlank(const std::string& image);
     void initAnimation(int enemyId, const BatteryRule& rule);
     void initAnimation(const WeaponMgRule& rule);
     void setArrAndFireHole(const WeaponMgRule& rule);

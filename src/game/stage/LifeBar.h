@@ -20,6 +20,8 @@ public:
     static constexpr int kEnemyStyle = 0;
     static constexpr int kBossStyle = 1;
     static constexpr int kBossOwnerId = 1000000;
+    /// Where the bar of a boss or a gate boss stays.
+    static constexpr engine::Vec2 kBossPosition{320, 878};
 
     static LifeBar* create(int style, int ownerId) { return engine::create<LifeBar>(style, ownerId); }
     bool init(int style, int ownerId);
