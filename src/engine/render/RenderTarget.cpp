@@ -58,10 +58,10 @@ RenderTarget::~RenderTarget()
 
 bool RenderTarget::render(Node& node)
 {
-    return render([&](Renderer& renderer) { node.visit(renderer, Transform()); });
+    return render([&](Renderer& renderer) { node.visit(renderer, Transform()); }, withAlpha(kBlack, 0));
 }
 
-bool RenderTarget::render(const std::function<void(Renderer&)>& draw)
+bool RenderTarget::render(const std::function<void(Renderer&)>& draw, Color4 background)
 {
     Renderer& renderer = Renderer::shared();
     if (!renderer.prepare()) {
@@ -74,7 +74,7 @@ bool RenderTarget::render(const std::function<void(Renderer&)>& draw)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->bind(), 0);
 
     const Size size = m_texture->size();
-    renderer.begin({0, 0, wholePixels(size.width), wholePixels(size.height)}, size, withAlpha(kBlack, 0));
+    renderer.begin({0, 0, wholePixels(size.width), wholePixels(size.height)}, size, background);
     draw(renderer);
     renderer.end();
     return true;

@@ -22,7 +22,7 @@ public:
     /// Replaces the picture with the node and its children, placed as if its parent were the target.
     /// False, with an error logged, when there is nothing to draw with. Not for use inside a node's `draw`.
     bool render(Node& node);
-    bool render(const std::function<void(Renderer&)>& draw);
+    bool render(const std::function<void(Renderer&)>& draw, Color4 background);
 
     /// Outlives the target if it is kept. Its bottom row comes first, so a sprite shows it flipped vertically.
     Texture* texture() const { return m_texture; }

@@ -76,6 +76,13 @@ SpriteFrame* Sprite::displayFrame()
     return m_frame;
 }
 
+std::string Sprite::pictureName() const
+{
+    if (m_frame && !m_frame->name().empty())
+        return m_frame->name();
+    return m_texture ? m_texture->name() : std::string();
+}
+
 void Sprite::setTexture(Texture* texture)
 {
     m_texture = texture;

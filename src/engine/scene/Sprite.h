@@ -32,6 +32,8 @@ public:
     void setDisplayFrame(SpriteFrame* frame) { initWithFrame(frame); }
     /// The frame that is shown; null without a texture.
     SpriteFrame* displayFrame();
+    /// The name of the frame that is shown or, failing that, of the picture; empty when neither has one.
+    std::string pictureName() const;
 
     /// Keeps the rectangle.
     void setTexture(Texture* texture);

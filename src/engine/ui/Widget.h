@@ -43,6 +43,8 @@ public:
         return dynamic_cast<T*>(findBelow(*this, name));
     }
 
+    /// The picture or text that the widget draws, if any.
+    Node* face() const { return m_face; }
     virtual Size getSize() const;
     /// The widget's extent in its own space.
     Rect getBounds() const;
@@ -81,7 +83,6 @@ public:
 protected:
     /// The node that is drawn in the middle of the widget and gives it its size. It is no child, and runs no actions.
     void setFace(Node* face);
-    Node* face() const { return m_face; }
     /// A sprite of a picture file or, failing that, of a loaded frame. Null, with an error logged, when it is neither.
     static Sprite* loadPicture(std::string_view picture);
 

@@ -1,0 +1,34 @@
+#include "playtest/harness/OffscreenContext.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace playtest {
+
+OffscreenContext::OffscreenContext()
+{
+    SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", SDL_FALSE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_VideoInit("offscreen") == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        m_window = SDL_CreateWindow("playtest", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }
+    if (m_window)
+        m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+        engine::logError("No OpenGL ES 2 context without a display: {}", SDL_GetError());
+}
+
+OffscreenContext::~OffscreenContext()
+{
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_VideoQuit();
+}
+
+} // namespace playtest
