@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Pictures below this folder are for artists to look at, and are built only when --only asks for them.
+constexpr std::string_view kReviewFolder = "review/";
+
 struct Options {
     std::string sources = KESTRIX_CONTENT_DIR;
     std::string cache = KESTRIX_CACHE_DIR;
@@ -26,7 +29,9 @@ void run(const Options& options)
     const auto start = std::chrono::steady_clock::now();
     content::Plan plan{options.sources, KESTRIX_FONT, options.threads};
     content::planEverything(plan);
-    if (!options.only.empty())
+    if (options.only.empty())
+        std::erase_if(plan.jobs, [](const content::Job& job) { return job.name.starts_with(kReviewFolder); });
+    else
         content::keepOnly(plan, options.only);
 
     const content::Package package = content::build(plan, options.cache);
