@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "playtest/harness/Harness.h"
+#include "support/Printers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

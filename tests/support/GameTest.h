@@ -2,6 +2,7 @@
 
 #include "playtest/harness/Sight.h"
 #include "playtest/session/Session.h"
+#include "support/Printers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -132,7 +132,7 @@ void Harness::press(engine::Vec2 point)
     engine::InputDispatcher::dispatchTouch(TouchPhase::Began, kFinger, point);
 }
 
-void Harness::moveTo(engine::Vec2 point)
+void Harness::moveFinger(engine::Vec2 point)
 {
     m_finger = point;
     engine::InputDispatcher::dispatchTouch(TouchPhase::Moved, kFinger, point);
@@ -146,7 +146,7 @@ void Harness::release()
 void Harness::slideTo(engine::Vec2 point, double seconds)
 {
     for (int left = std::max(framesIn(seconds), 1); left > 0; --left) {
-        moveTo(left == 1 ? point : m_finger + (point - m_finger) / static_cast<float>(left));
+        moveFinger(left == 1 ? point : m_finger + (point - m_finger) / static_cast<float>(left));
         step();
     }
 }

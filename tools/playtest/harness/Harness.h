@@ -68,7 +68,7 @@ public:
 
     /// One finger. These three take no time.
     void press(engine::Vec2 point);
-    void moveTo(engine::Vec2 point);
+    void moveFinger(engine::Vec2 point);
     void release();
     /// Moves the finger that is down a little each frame.
     void slideTo(engine::Vec2 point, double seconds);
