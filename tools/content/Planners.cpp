@@ -3,6 +3,7 @@
 #include "content/arsenal/ArsenalPlanner.h"
 #include "content/art/ArtPlanner.h"
 #include "content/audio/AudioPlanner.h"
+#include "content/rules/RulePlanner.h"
 #include "content/text/TextPlanner.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void planEverything(Plan& plan)
 {
     planArsenal(plan);
+    planRules(plan);
     planTexts(plan);
     planAudio(plan);
     planArt(plan);

@@ -95,8 +95,9 @@ Rows loopRows(const Element& loop, std::size_t columns)
 
 class Expander {
 public:
-    explicit Expander(const SourceReader& read)
+    Expander(const SourceReader& read, std::string folder)
         : m_read(read)
+        , m_folder(std::move(folder))
     {
     }
 
@@ -106,7 +107,7 @@ public:
         if (m_sources.contains(file))
             return;
         const std::string text = atPlaceOf(origin, file, [&] { return m_read(file); });
-        expandChildren(m_sources[file] = parseXml(text, "art/" + file), scope, nullptr, out);
+        expandChildren(m_sources[file] = parseXml(text, m_folder + file), scope, nullptr, out);
     }
 
 private:
@@ -202,7 +203,8 @@ private:
                 define(part, parameter, scope);
         }
         group.allowOnly(allowed);
-        std::erase_if(group.attributes, [&](const Attribute& given) { return given.name == "part" || part.has(given.name); });
+        std::erase_if(group.attributes,
+                      [&](const Attribute& given) { return given.name == "part" || part.has(given.name); });
         if (group.attributes.empty())
             return expandChildren(part, scope, &call, out);
         group.name = "g";
@@ -219,23 +221,25 @@ private:
         expandBlock(source, scope, call, element.children);
         if (element.name == "mirror") {
             element.name = "g";
-            element.children.push_back({"g", {{"transform", "scale(-1 1)"}}, element.children, "", source.file, source.line});
+            element.children.push_back(
+                {"g", {{"transform", "scale(-1 1)"}}, element.children, "", source.file, source.line});
         }
         out.push_back(std::move(element));
     }
 
     const SourceReader& m_read;
+    std::string m_folder;
     std::map<std::string, Element> m_sources;
     std::map<std::string, const Element*, std::less<>> m_parts;
 };
 
 } // namespace
 
-std::vector<Element> expandSource(const std::string& file, const SourceReader& read)
+std::vector<Element> expandSource(const std::string& file, const SourceReader& read, const std::string& folder)
 {
     Scope scope;
     Elements declared;
-    Expander(read).include(file, {.name = file}, scope, declared);
+    Expander(read, folder).include(file, {.name = file}, scope, declared);
     return declared;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/rules/RuleSources.h"
+#include "game/data/rule/RuleFile.h"
+
+namespace content {
+
+/// The gun table of "rule/rule.weapon", from the <gun> declarations. Their ids run from 0 without gaps, since the
+/// game refuses an id that is not below the number of guns. Throws Error.
+WeaponRuleFile compileBossGuns(const RuleSources& sources);
+
+} // namespace content

@@ -1,0 +1,30 @@
+#include "content/rules/RulePlanner.h"
+
+#include "content/core/Files.h"
+#include "content/rules/BossGuns.h"
+#include "content/rules/Fields.h"
+
+namespace content {
+
+Package compileRules(const RuleSources& sources)
+{
+    Package files;
+    files["rule/rule.weapon"] = ruleBytes(compileBossGuns(sources));
+    // The game insists on the file, but reads none of its records.
+    files["rule/rule.player"] = ruleBytes(PlayerRuleFile());
+    return files;
+}
+
+void planRules(Plan& plan)
+{
+    const std::filesystem::path folder = plan.sources / "rules";
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : listFiles(folder)) {
+        if (file.ends_with(".xml"))
+            texts[file] = readFile(folder / file);
+    }
+    // No key: compiling all the rules takes less time than a single picture.
+    plan.jobs.push_back({"rule/", "rules/", "", [texts](const auto&) { return compileRules(RuleSources(texts)); }});
+}
+
+} // namespace content
