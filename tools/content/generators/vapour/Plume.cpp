@@ -49,24 +49,26 @@ std::vector<Puff> puffsOf(const Element& settings)
     for (int i = 0; i < count; ++i) {
         const auto draw = [&](int n) { return hashUnit(i, n, seed); };
         const float birth = stagger * static_cast<float>(i) / static_cast<float>(count);
-        const float age = (time - birth) / (life * mix(0.75f, 1.0f, draw(0)));
+        const float age = (time - birth) / (life * mix(0.88f, 1.05f, draw(0)));
         if (age <= 0 || age >= 1)
             continue;
         // The golden angle spreads the puffs evenly, however few there are.
         const float bearing = kTurn * (0.382f * static_cast<float>(i) + 0.1f * draw(1));
         const float outness = mix(hollow, 1.0f, std::pow(draw(2), 0.6f));
+        // No blast is round: it bulges in some directions.
+        const float bulge = 0.85f + 0.4f * Noise{seed}.at(1.1f * std::cos(bearing) + 0.5f, 1.1f * std::sin(bearing));
         const float spread = 0.82f * (1 - std::exp(-burst * age)) + 0.18f * age;
         const float carried = age * mix(0.7f, 1.0f, draw(3));
         const float burning = burn * mix(1.35f, 0.6f, outness) * mix(0.8f, 1.2f, draw(4));
         puffs.push_back({
             .noise = {seed * 1000 + i},
-            .x = source[0] + std::cos(bearing) * reach * outness * spread + drift[0] * carried,
-            .y = source[1] + std::sin(bearing) * reach * outness * spread + drift[1] * carried,
+            .x = source[0] + std::cos(bearing) * reach * bulge * outness * spread + drift[0] * carried,
+            .y = source[1] + std::sin(bearing) * reach * bulge * outness * spread + drift[1] * carried,
             .radius = size * mix(1.2f, 0.65f, outness) * mix(0.75f, 1.2f, draw(5)) * mix(0.25f, 1.0f, spread),
             .height = 0.35f * draw(6) - outness + 3 * birth,
             .turn = kTurn * draw(7) + age * mix(-1.2f, 1.2f, draw(8)),
             .age = age,
-            .heat = burning > 0 ? std::max(1.15f * (1 - age / burning), -1.0f) : -1,
+            .heat = burning > 0 ? 1.1f * (1 - std::pow(age / burning, 1.3f)) : -1,
         });
     }
     std::ranges::stable_sort(puffs, {}, &Puff::height);
@@ -74,7 +76,7 @@ std::vector<Puff> puffsOf(const Element& settings)
 }
 
 /// The puff's colour at (u, v), measured in radii from its centre.
-Rgba shade(const Puff& puff, float u, float v, Rgba smoke)
+Rgba shade(const Puff& puff, float u, float v, Rgba smoke, float relief)
 {
     const float cosine = std::cos(puff.turn);
     const float sine = std::sin(puff.turn);
@@ -87,25 +89,26 @@ Rgba shade(const Puff& puff, float u, float v, Rgba smoke)
     const float depth = 1 - std::hypot(u, v) + 0.9f * lobes;
 
     // An old puff is eaten away from its edge and its creases.
-    const float wear = smoothstep(0.35f, 1, puff.age);
-    const float cover = smoothstep(0.45f * wear, 0.2f + 1.1f * wear, depth) * (1 - wear * wear * wear);
+    const float wear = std::pow(puff.age, 3.0f);
+    const float cover = smoothstep(0.2f * wear, 0.25f + 1.3f * wear, depth) * (1 - wear * wear);
     if (cover <= 0)
         return {};
 
     constexpr float kSunStep = 0.14f;
     const float slope = lobes - lobesAt(u + kSun.x * kSunStep, v + kSun.y * kSunStep);
     const float light = 0.9f + 0.5f * (u * kSun.x + v * kSun.y) + 1.5f * slope + 0.5f * lobes;
-    const Rgba soot = smoke.shaded(std::clamp(light, 0.35f, 1.7f));
+    const Rgba soot = smoke.shaded(mix(1.0f, std::clamp(light, 0.35f, 1.7f), relief));
 
-    const float temperature = puff.heat + 0.42f * (std::min(depth, 0.9f) - 0.55f) + 0.55f * lobes + 0.5f * slope;
+    const float temperature = puff.heat + 0.42f * (std::min(depth, 0.9f) - 0.55f) + 0.45f * lobes + 0.3f * slope;
     return mix(soot, ramp(kFlame, temperature), smoothstep(-0.02f, 0.25f, temperature)) * cover;
 }
 
 /// Fire that billows out and turns to smoke, or, without `burn`, plain smoke or spray. See docs/content.md.
 void paintPlume(Image& image, const Element& settings)
 {
-    settings.allowOnly("name seed puffs time source reach size burn smoke hollow stagger life burst drift");
+    settings.allowOnly("name seed puffs time source reach size burn smoke relief hollow stagger life burst drift");
     const Rgba smoke = settings.color("smoke");
+    const float relief = settings.number("relief", 1);
     for (const Puff& puff : puffsOf(settings)) {
         const float extent = puff.radius * kLobeReach;
         for (int y = static_cast<int>(puff.y - extent); y <= static_cast<int>(puff.y + extent); ++y) {
@@ -114,7 +117,7 @@ void paintPlume(Image& image, const Element& settings)
                 const float v = (static_cast<float>(y) + 0.5f - puff.y) / puff.radius;
                 const float rim = smoothstep(kLobeReach, kLobeReach - 0.2f, std::hypot(u, v));
                 if (rim > 0 && image.contains(x, y))
-                    image(x, y) = over(shade(puff, u, v, smoke) * rim, image(x, y));
+                    image(x, y) = over(shade(puff, u, v, smoke, relief) * rim, image(x, y));
             }
         }
     }
