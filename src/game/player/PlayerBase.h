@@ -4,10 +4,10 @@
 #include "game/player/PlayerEventHandler.h"
 #include "game/player/skill/BigSkillCallback.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class MainGun;
 class PowerGun;
 class ShieldItem;
 class WingPlane;
@@ -24,7 +24,6 @@ public:
     /// `type` is 0 to 5, 22 or 23; `preview` gives the home screen's one-picture look. Null on failure.
     static PlayerBase* create(int type, bool preview);
 
-    PlayerBase();
     ~PlayerBase() override;
     bool init(int type, bool preview);
 
@@ -53,11 +52,10 @@ public:
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* touch) override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+    void touchCancelled(const engine::Touch& touch) override;
 
     // Hits, death and revival
 
@@ -126,7 +124,7 @@ public:
     /// False while dead or frozen.
     bool isBigSkillFinish() const;
     /// Null until the first bomb.
-    BigSkill* getBigSkill() const;
+    BigSkill* getBigSkill() const { return m_bigSkill; }
 
     // Wing planes
 
@@ -143,20 +141,72 @@ public:
     /// The opening wave turns enemy bullets into coins, of which the first `maxItems` are worth something.
     void openShield(float seconds, int maxItems);
     void deleteShield();
-    ShieldItem* getShield() const;
+    ShieldItem* getShield() const { return m_shield; }
 
 protected:
     using PlaneBase::initAnimation;
     virtual bool initAnimation(int preview);
 
 private:
+    static constexpr int kNoGrade = -1;
+
+    // PlayerBase.cpp
+    bool initBlood(const ConfigPlayer& config);
+    bool initPreviewLook();
+    bool addOrnaments();
+    void initCollisionArea(const ConfigPlayer& config);
+    void initGlassLayer();
     void sendEvent(PlayerEvent event, const PlayerEventData& data = {});
+
+    // PlayerBaseFlight.cpp
+    void fly(float dt);
+    /// Heads for the touch point plus the touch offset, and gives that destination.
+    engine::Vec2 steerTo(engine::Vec2 point);
+    void caculateSpeed(engine::Vec2 destination);
+    /// The look for a drag to `point`, and for a flight to it.
+    int caculateDirection(engine::Vec2 point) const;
+    int caculateDirectionNet(engine::Vec2 point) const;
+    int bankFor(float drift, float threshold) const;
+    void showUnlessBroken(int look);
+    void endEntrance();
+
+    // PlayerBaseLife.cpp
+    bool isOutOfPlay() const { return m_dead || m_frozen; }
+    bool isScreenedFrom(BulletBase* bullet);
+    void takeHit(PlayerEvent event, const PlayerEventData& data);
+    void endHitFlash();
+    void playSmallBlast();
+    void crash();
+    void clearGlass();
+
+    // PlayerBaseArsenal.cpp
+    void stopWeapons();
+    void setMainGun(int grade);
+    void startUpgradeRings();
+    void playUpgradeEffect();
+    PowerGun* leadPowerGun() const;
+    void powerFinishCallFunc();
+    void initBigSkill();
+
+    // PlayerBaseEscort.cpp
+    void setWingPlanesActive(bool active);
+    void setWingPlanesVisible(bool visible);
+    void sparkWingPlanes();
 
     PlayerEventHandler m_handler;
     std::string m_name;
     bool m_frozen = false;
     bool m_dead = false;
+
+    std::optional<int> m_touchId; ///< The one touch that steers.
+    engine::Vec2 m_touchOffset;   ///< From the finger to the plane.
+    engine::Vec2 m_moveTarget;    ///< The last touch point, or the point given to `MoveTo`.
+    float m_moveTimeLeft = 0;
+
     int m_mgGrade = 0;
+    int m_powerGrade = kNoGrade; ///< The remembered one.
+    engine::RefPtr<BigSkill> m_bigSkill;
     std::vector<engine::RefPtr<WingPlane>> m_wingPlanes;
+    engine::RefPtr<ShieldItem> m_shield;
     engine::SpriteBatch* m_glassLayer = nullptr;
 };

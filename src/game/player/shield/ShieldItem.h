@@ -10,8 +10,6 @@ public:
     /// The shield starts open. `type` is not read. Null when a picture is missing.
     static ShieldItem* create(int type);
 
-    ShieldItem();
-    ~ShieldItem() override;
     bool initWithType(int type);
 
     void setShieldRadius(float radius) { m_absorbRadius = radius; }
@@ -31,7 +29,23 @@ public:
     void update(float dt) override;
 
 private:
+    bool initActions();
+    void sendWave(int realCoins);
+    void strikeBack();
+    /// Starts the closing blink.
+    void stopWarmTips();
+    void shieldHildCallFunc() { setVisible(false); }
+    void shieldShowCallFunc() { setVisible(true); }
+    void runShieldCallFunc();
+
     float m_absorbRadius = 80;
-    bool m_open = false;
+    float m_waveRadius = 960;
+    float m_waveTime = 1;
+    float m_duration = 5;
+    float m_elapsed = 0;
+    bool m_open = true;
     bool m_warning = false;
+    engine::RefPtr<engine::Action> m_idleAction;
+    engine::RefPtr<engine::Action> m_hitAction;
+    engine::RefPtr<engine::SpriteFrame> m_warningFrame;
 };

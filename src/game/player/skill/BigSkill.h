@@ -7,7 +7,6 @@
 
 class BulletBase;
 class CallPlane;
-class PlaneBase;
 
 /// What a bomb does: a squadron that flies in and fights, or a sweep that blasts the screen and hurts the boss.
 /// It hangs under a parent only while it runs, and its planes stop enemy bullets meanwhile.
@@ -18,7 +17,6 @@ public:
     /// Null for an unknown kind, or when a sweep's plane cannot be made.
     static BigSkill* createWithType(int kind);
 
-    BigSkill();
     ~BigSkill() override;
     bool initWithType(int kind);
 
@@ -45,7 +43,17 @@ public:
     void update(float dt) override;
 
 private:
+    bool addSquadron();
+    void cleanScreen();
+    /// Takes away the planes that have flown their tracks, and tells whether any is left.
+    bool retirePlanes();
+    void finish();
+
     int m_kind = Call1;
+    int m_ownerId = 0;
     bool m_valid = false;
     std::vector<engine::RefPtr<CallPlane>> m_planes;
+    float m_cleanClock = 0; ///< Seconds since the start or the last blast.
+    BigSkillCallback m_callback;
+    engine::RefPtr<BigSkill> m_next;
 };
