@@ -111,6 +111,8 @@ protected:
     /// Points 0-1, 2-3 and so on, relative to the position; an odd one out is joined to the position.
     /// Those past `kMaxOutlinePoints` are ignored.
     void setOutline(std::span<const engine::Vec2> points);
+    /// Makes the blink, tint and red flash for `m_body`.
+    void buildEffects();
 
     int m_statusFlags = 0;
     int m_planeType = -1;
@@ -134,7 +136,6 @@ protected:
 
 private:
     bool buildPoses(const ConfigPlayerAnimation& ranges);
-    void buildEffects();
     void runBodyAnimation();
     /// False when the plane lacks `needed`.
     bool changePose(PlanePose needed, PlanePose played, int look);
