@@ -1,13 +1,9 @@
 #pragma once
 
-#include <string>
-
 /// What the running process remembers about the player's choices. Only the vibration choice survives a restart.
 class KestrixGamer {
 public:
     static constexpr int kNone = -1;
-    /// `m_planeId` of the plane whose player type is 22; the other planes' ids are their player types.
-    static constexpr int kBigPlaneId = 7;
 
     /// The singleton, created on first use and alive until `destroyInstance`.
     static KestrixGamer* shareKestrixGamer();
@@ -28,7 +24,7 @@ public:
     void SetGameGrade(int grade) { m_gameGrade = grade; }
     int GetGameGrade() const { return m_gameGrade; }
 
-    int m_planeId = kNone;
+    int m_planeId = kNone;     ///< A `PlaneChoice`.
     int m_wingPlaneId = kNone; ///< The wing plane's store item id.
     int m_sceneId = kNone;     ///< `kNone` between stages.
 

@@ -8,7 +8,7 @@
 class LoadingScene : public engine::Scene {
 public:
     static LoadingScene* create() { return engine::create<LoadingScene>(); }
-    bool init() override;
+    bool init();
 
     /// Sets up the game-wide settings and the progress store, with its defaults on a first run, and logs in to the
     /// host.

@@ -3,3 +3,6 @@
 /// The resolution that every coordinate of the game is given in.
 inline constexpr float kDesignWidth = 640;
 inline constexpr float kDesignHeight = 960;
+
+/// The seconds of one frame.
+inline constexpr double kFrameInterval = 1.0 / 60;

@@ -82,6 +82,7 @@ bool ResourceMgr::loadResource(int sceneId, ProgressCallback progress)
 
 void ResourceMgr::releaseResource()
 {
+    m_progress = nullptr;
     setCacheResInvaild();
     clearCacheResInvaild();
     engine::TextureCache::removeUnused();

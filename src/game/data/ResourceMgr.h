@@ -34,7 +34,7 @@ public:
     static void destroyInstance();
 
     /// Asks for the scene's pictures and returns true. An unknown scene is done at once. The callback is kept until
-    /// the next load, so whatever it refers to must outlive the load.
+    /// the next load or `releaseResource`.
     bool loadResource(int sceneId, ProgressCallback progress);
 
     /// Unloads everything, and every other texture that nothing uses.

@@ -121,6 +121,8 @@ void SoundPlayer::FadeinBackgroundMusic(float target)
 {
     m_fadeVolume = 0;
     m_fadeTarget = target;
+    // A fade-out still under way would stop the music that is fading in.
+    unschedule(&SoundPlayer::fadeOutTick);
     unschedule(&SoundPlayer::fadeInTick);
     schedule(&SoundPlayer::fadeInTick, kFadeInInterval);
 }

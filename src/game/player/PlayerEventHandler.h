@@ -10,6 +10,7 @@ class PlayerBase;
 
 /// What a player plane reports to its handler.
 enum PlayerEvent {
+    PLAYER_EVENT_APPEARED = 0, ///< The handlers accept it; the plane never sends it.
     PLAYER_EVENT_REVIVED = 1,
     PLAYER_EVENT_KILLED = 2,
     PLAYER_EVENT_DIE_OVER = 3, ///< The death sequence has ended in the crash.

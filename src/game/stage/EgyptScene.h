@@ -5,7 +5,10 @@
 /// The desert's stage layer.
 class EgyptScene : public KestrixScene {
 public:
-    EgyptScene();
+    EgyptScene()
+        : KestrixScene({.name = "EgyptScene", .managerZ = 1})
+    {
+    }
 
     static EgyptScene* create() { return engine::create<EgyptScene>(); }
     static engine::Scene* scene() { return sceneAround(create()); }

@@ -9,7 +9,7 @@ class KestrixScene : public engine::Layer {
 public:
     ~KestrixScene() override;
 
-    bool init() override;
+    bool init();
     void update(float dt) override;
 
     /// Puts the layer's own scenery back to its start.

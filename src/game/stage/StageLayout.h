@@ -5,6 +5,12 @@
 /// The middle of the design space, where the camera rests.
 inline constexpr engine::Vec2 kStageCentre{320, 480};
 inline constexpr const char* kStageFont = "RootSquare.ttf";
+inline constexpr engine::Color4 kDarkSea{10, 10, 10, 255};
+inline constexpr float kStageMusicVolume = 0.5f;
+
+/// Radii of the scene shake.
+inline constexpr int kLightShake = 10;
+inline constexpr int kHeavyShake = 30;
 
 /// Z-orders of the game manager's children.
 namespace StageZ {

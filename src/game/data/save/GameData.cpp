@@ -97,6 +97,7 @@ int GameData::LoadData()
         std::string ignoredError;
         UnSerialize(withSaveCipher(*bytes), ignoredError);
     }
+    m_loaded = true;
     return 1;
 }
 

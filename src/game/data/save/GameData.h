@@ -48,6 +48,7 @@ public:
 
     /// Always 1. A missing or damaged file loads no records.
     int LoadData();
+    bool isLoaded() const { return m_loaded; }
 
     /// 1 when the file was written. Otherwise it logs, leaves the old file and returns 0.
     int SaveData();
@@ -59,4 +60,5 @@ private:
     static std::unique_ptr<GameData> m_instance;
 
     CDataBossMode m_bossMode;
+    bool m_loaded = false;
 };

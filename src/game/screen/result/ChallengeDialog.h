@@ -9,7 +9,7 @@ class ChallengeDialog : public engine::Layer {
 public:
     static ChallengeDialog* create() { return engine::create<ChallengeDialog>(); }
 
-    bool init() override;
+    bool init();
 
     void setNum(int current, int best);
     void setBtnAgainCallBack(std::function<void()> callback) { m_onAgain = std::move(callback); }

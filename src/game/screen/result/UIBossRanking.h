@@ -7,7 +7,7 @@ class UIBossRanking : public engine::Layer {
 public:
     static UIBossRanking* create() { return engine::create<UIBossRanking>(); }
 
-    bool init() override;
+    bool init();
 
     /// Shows the time of this run beside the gate's best, and stores it when it is a new best.
     void setNum(int seconds);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Label.h"
+#include "game/stage/StageLayout.h"
+
+/// Grey text in the middle of the loading cloud. A box wraps it, left-aligned. Null when the font is missing.
+inline engine::Label* createCloudLabel(const char* text, float size, engine::Size box = {},
+                                       engine::VerticalAlign align = engine::VerticalAlign::Top)
+{
+    constexpr engine::Vec2 kPlace{320, 550};
+    constexpr engine::Color kGrey{100, 100, 100};
+
+    auto* label = engine::Label::create(text, kStageFont, size, box, engine::TextAlign::Left, align);
+    if (label) {
+        label->setPosition(kPlace);
+        label->setColor(kGrey);
+    }
+    return label;
+}
