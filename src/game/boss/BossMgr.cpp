@@ -70,22 +70,19 @@ void showHit(int bulletKind, Vec2 point)
 
 } // namespace
 
-engine::RefPtr<BossMgr> BossMgr::m_boss_mgr;
+Singleton<BossMgr> BossMgr::m_boss_mgr;
 
 BossMgr* BossMgr::shareBossMgr()
 {
-    if (!m_boss_mgr)
-        m_boss_mgr = engine::create<BossMgr>();
-    return m_boss_mgr.get();
+    return m_boss_mgr.get([] { return engine::create<BossMgr>(); });
 }
 
 void BossMgr::destroyInstance()
 {
-    if (!m_boss_mgr)
-        return;
-    m_boss_mgr->removeFromParent();
-    m_boss_mgr->releaseForms();
-    m_boss_mgr = nullptr;
+    // The manager may live until the end of the frame; its forms and their life bars must not.
+    if (m_boss_mgr.exists())
+        shareBossMgr()->releaseForms();
+    m_boss_mgr.destroy();
 }
 
 BossMgr::BossMgr() = default;
@@ -93,6 +90,10 @@ BossMgr::~BossMgr() = default;
 
 void BossMgr::releaseForms()
 {
+    for (BossForm* form : m_forms) {
+        if (form)
+            form->deleteBossLife();
+    }
     removeAllChildren();
     m_forms = {};
     m_current = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boss/BossForm.h"
+#include "game/util/Singleton.h"
 
 #include <array>
 #include <functional>
@@ -130,7 +131,7 @@ private:
         return static_cast<Kind&>(*m_current);
     }
 
-    static engine::RefPtr<BossMgr> m_boss_mgr;
+    static Singleton<BossMgr> m_boss_mgr;
 
     int m_scene = 0;
     const BossStage* m_stage = nullptr; ///< Null without a boss.

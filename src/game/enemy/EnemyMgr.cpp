@@ -36,18 +36,16 @@ void leaveBatch(engine::Node* sprite)
 
 } // namespace
 
-engine::RefPtr<EnemyMgr> EnemyMgr::m_enemyMgrInstance;
+Singleton<EnemyMgr> EnemyMgr::m_enemyMgrInstance;
 
 EnemyMgr* EnemyMgr::shareEnemyMgr()
 {
-    if (!m_enemyMgrInstance)
-        m_enemyMgrInstance = engine::make<EnemyMgr>();
-    return m_enemyMgrInstance;
+    return m_enemyMgrInstance.get([] { return engine::make<EnemyMgr>(); });
 }
 
 void EnemyMgr::destroyInstance()
 {
-    m_enemyMgrInstance = nullptr;
+    m_enemyMgrInstance.destroy();
 }
 
 EnemyMgr::EnemyMgr()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/enemy/EnemyNode.h"
+#include "game/util/Singleton.h"
 
 #include <map>
 #include <span>
@@ -76,7 +77,7 @@ private:
     engine::SpriteBatch* batchFor(int key, int enemyId);
     void removeFinishedEnemies();
 
-    static engine::RefPtr<EnemyMgr> m_enemyMgrInstance;
+    static Singleton<EnemyMgr> m_enemyMgrInstance;
 
     bool m_started = false;
     bool m_generating = true;
