@@ -7,7 +7,6 @@ class PlayerBase;
 
 namespace engine {
 class AtlasLabel;
-class Menu;
 class MenuItem;
 class NineSlice;
 class RadialProgress;
@@ -18,6 +17,7 @@ class Sprite;
 /// for bomb, charged shot and shield down one side. NormalGamePanelLayout.cpp builds the widgets.
 class NormalGamePanel : public StatusBar {
 public:
+    /// Null when its sheet is not loaded or its digits are missing.
     static NormalGamePanel* create() { return engine::create<NormalGamePanel>(); }
     bool init();
     void onEnter() override;
@@ -56,7 +56,8 @@ public:
     int getBombCount() const { return m_bombCount; }
 
 protected:
-    engine::NineSlice* addInfoBox(const char* frame);
+    /// In place of the one before. False when the frame is missing.
+    bool setInfoBox(const char* frame);
     BKNumberLabels* createHitDigits();
     static void showCount(BKNumberLabels& counter, int count);
     void pushPauseScene(engine::Layer* menu);
@@ -78,15 +79,13 @@ protected:
     engine::RefPtr<BKNumberLabels> m_hitCounter;
 
 private:
-    void initBatchNode();
-    void initMenu();
+    bool initBatchNode();
+    bool initMenu();
+    void fitInfoBox(int coins);
     engine::AtlasLabel* addCountLabel(engine::Vec2 position);
     void followButtonSide();
-    void mirrorButtons();
 
-    void findPlayer();
-    void updateButtons();
-    void bounceEmptyButtons(float dt);
+    void updateButtons(const PlayerBase& player);
     void setBloodMax(int blood) { m_bloodMax = blood; }
     void setBloodCurrent(int blood);
     void setCurrentBBCount(int bombs);
@@ -102,7 +101,6 @@ private:
     engine::Layer* m_topBar = nullptr;
     engine::SpriteBatch* m_topBatch = nullptr;
     engine::SpriteBatch* m_columnBatch = nullptr;
-    engine::Menu* m_buttonMenu = nullptr;
     engine::Sprite* m_bombPicture = nullptr;
     engine::RefPtr<BKNumberLabels> m_coinCounter;
     engine::Rect m_bloodBarRect;

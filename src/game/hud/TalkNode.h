@@ -21,8 +21,8 @@ public:
     std::string getContentByLength(int count) const;
 
 private:
-    std::size_t characterSize(std::size_t position) const;
-    std::size_t next_char_is_fuhao(std::size_t position) const;
+    /// `character` is a view into the content.
+    bool next_char_is_fuhao(std::string_view character) const;
 
     bool m_anchor;
     std::string m_content;

@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class AtlasLabel;
+class TextNode;
 }
 
 /// The settlement of a cleared campaign stage. Creating it banks the run, once and for good; the board then counts up
@@ -24,22 +24,22 @@ public:
 private:
     void do_fade_in_anim();
     void init_bg_layer();
-    engine::AtlasLabel* addNumber(const char* atlas, float y);
+    engine::TextNode* addNumber(const char* atlas, float y);
     void InitNumViewAnddoVantagesAction();
     void onVantagesActionEnd();
     void doStarAction(int stars);
-    void dropStar(int index);
     void burstSparkles(int index);
-    static void stamp(engine::Node& node, float delay, int sound, engine::Vec2 place);
+    /// After `wait`, drops the node, which is placed above its rest, onto the board.
+    static void stamp(engine::Node& node, float wait, int sound);
     static void playStarSoundEffect(int index);
     void showChestDialog();
-    void runFlyOutAnim();
-    void doFlyOut();
+    /// The board stays for `stay` seconds more.
+    void runFlyOutAnim(float stay);
+    void doFlyOut(float stay);
     void notify_parent_unshowUiAchieveP1();
 
-    engine::AtlasLabel* m_scoreLabel = nullptr;
-    engine::AtlasLabel* m_coinLabel = nullptr;
+    engine::TextNode* m_scoreLabel = nullptr;
+    engine::TextNode* m_coinLabel = nullptr;
     bool m_countUpFinished = false;
     int m_stars = 0;
-    float m_flyOutOffset = 0;
 };

@@ -49,7 +49,7 @@ public:
     static void do_get_chest(ChestReward reward);
     static std::string makeTips(ChestReward reward);
 
-    bool touchBegan(const engine::Touch& touch) override;
+    bool touchBegan(const engine::Touch&) override { return true; }
     void touchEnded(const engine::Touch& touch) override;
 
 private:
@@ -70,5 +70,4 @@ private:
     engine::Label* m_rewardText = nullptr;
     DrawCallback m_onDraw;
     CloseCallback m_onClose;
-    engine::Vec2 m_touchStart;
 };

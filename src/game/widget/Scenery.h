@@ -47,3 +47,6 @@ engine::Node* sideVeil(float height, std::uint8_t middle, std::uint8_t edge);
 
 /// A still picture of the running scene, placed to cover the screen.
 engine::Sprite* snapshotOfRunningScene();
+
+/// Suspends the running scene under a new one that holds `layer`. False, with nothing pushed, for null.
+bool pushSceneWith(engine::Node* layer);

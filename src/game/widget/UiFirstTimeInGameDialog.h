@@ -1,13 +1,11 @@
 #pragma once
 
-#include "game/widget/ModalLayer.h"
-
-#include <functional>
+#include "game/widget/MessageDialog.h"
 
 /// The welcome of the first start. Its button runs the call-back and closes the dialog.
-class UiFirstTimeInGameDialog : public ModalLayer {
+class UiFirstTimeInGameDialog : public MessageDialog {
 public:
     /// `onGet` may be empty.
-    static UiFirstTimeInGameDialog* create(std::function<void()> onGet);
-    bool init(std::function<void()> onGet);
+    static UiFirstTimeInGameDialog* create(Callback onGet);
+    bool init(Callback onGet);
 };

@@ -29,8 +29,8 @@ public:
     static const char* getPlaneNameByTag(int itemId);
 
 private:
-    static void actionBossWarningPreFrame(engine::Node& node);
-    static void actionBossWarningTipEnd(engine::Node& node);
+    static void actionBossWarningPreFrame(engine::Node* node);
+    static void actionBossWarningTipEnd(engine::Node* node);
     static engine::Node* createWarningArrow(engine::Vec2 centre, engine::Vec2 side);
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "game/widget/ModalLayer.h"
-
-#include <functional>
+#include "game/widget/MessageDialog.h"
 
 /// A modal message with one button, which runs the call-back and closes the dialog.
-class UiYesDialogSP : public ModalLayer {
+class UiYesDialogSP : public MessageDialog {
 public:
     /// `onOk` may be empty.
-    static UiYesDialogSP* create(engine::Node* content, std::function<void()> onOk);
-    bool init(engine::Node* content, std::function<void()> onOk);
+    static UiYesDialogSP* create(engine::Node* content, Callback onOk);
+    bool init(engine::Node* content, Callback onOk);
 };

@@ -22,5 +22,5 @@ protected:
 
 private:
     int m_from;
-    int m_difference;
+    int m_to;
 };

@@ -1,0 +1,131 @@
+#include "game/widget/UiUtil.h"
+
+#include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
+#include "game/data/ItemId.h"
+#include "game/effect/SoundPlayer.h"
+#include "game/widget/Scenery.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSwipeDistance = 80;
+constexpr float kSwipeLeastAngle = 60;
+constexpr float kSwipeMostAngle = 120;
+
+constexpr Vec2 kWarningPosition{320, 580};
+constexpr int kWarningFlashes = 5;
+constexpr float kArrowStartDistance = 200;
+constexpr float kArrowEndDistance = 80;
+constexpr std::array<Vec2, 4> kArrowSides{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+
+struct PlaneName {
+    int itemId;
+    const char* name;
+};
+
+constexpr std::array<PlaneName, 7> kPlaneNames{{
+    {ItemId::kXfu5, "XFU5"},
+    {ItemId::kP63, "P63"},
+    {ItemId::kBf109, "BF109"},
+    {ItemId::kGo229, "GO229"},
+    {ItemId::kHen, "HEN"},
+    {ItemId::kP40, "P40"},
+    {ItemId::kS07, "E_PLAYER_S_07"},
+}};
+
+bool isSwipeRight(Vec2 move)
+{
+    const float angleFromUp = toDegrees(std::atan2(move.x, move.y));
+    return move.x > kSwipeDistance && angleFromUp > kSwipeLeastAngle && angleFromUp < kSwipeMostAngle;
+}
+
+} // namespace
+
+void UiUtil::playSound(BK_SOUND_NO sound)
+{
+    Audio::setEffectsVolume(1);
+    switch (sound) {
+    case BK_SOUND_NO::Click:
+        Audio::playEffect("sounds/ui/buttonclick.ogg");
+        break;
+    case BK_SOUND_NO::Fly:
+        Audio::playEffect("sounds/ui/buttonfly.ogg");
+        break;
+    case BK_SOUND_NO::Coin:
+        Audio::playEffect("sounds/ui/coin.ogg");
+        break;
+    }
+}
+
+bool UiUtil::isRightGestures(Vec2 current, Vec2 start)
+{
+    return isSwipeRight(current - start);
+}
+
+bool UiUtil::isLeftGestures(Vec2 current, Vec2 start)
+{
+    return isSwipeRight(start - current);
+}
+
+Node* UiUtil::showBossWarningTip()
+{
+    Sprite* background = spriteOf("dp/ui2/warn_bg.png");
+    background->setPosition(kWarningPosition);
+    Action* flash = sequence(callWithNode(actionBossWarningPreFrame), delay(0.6F), fadeTo(0.01F, kOpaque),
+                             fadeTo(0.19F, 0), delay(0.2F));
+    background->runAction(sequence(repeat(flash, kWarningFlashes), callWithNode(actionBossWarningTipEnd)));
+
+    Sprite* foreground = addCentred(*background, spriteOf("dp/ui2/warn_fg.png"), 1);
+    for (const Vec2 side : kArrowSides)
+        foreground->addChild(createWarningArrow(background->getContentSize().centre(), side), -1);
+    return background;
+}
+
+Node* UiUtil::createWarningArrow(Vec2 centre, Vec2 side)
+{
+    const Vec2 start = centre + side * kArrowStartDistance;
+    const Vec2 end = centre + side * kArrowEndDistance;
+
+    Sprite* arrow = spriteOf("dp/ui2/warn_sp.png");
+    arrow->setFlipX(side.x > 0);
+    arrow->setFlipY(side.y < 0);
+    arrow->setPosition(start);
+    Action* closeIn = spawn(sequence(fadeIn(0.5F), delay(0.2F), fadeOut(0.3F)), ease(Ease::BackInOut, moveTo(1, end)));
+    arrow->runAction(repeat(sequence(callWithNode(actionBossWarningPreFrame), closeIn, place(start)), kWarningFlashes));
+    return arrow;
+}
+
+void UiUtil::actionBossWarningPreFrame(Node* node)
+{
+    node->setOpacity(0);
+    SoundPlayer::shareSoundPlayer()->Play(SoundId::Alarm);
+}
+
+void UiUtil::actionBossWarningTipEnd(Node* node)
+{
+    node->setVisible(false);
+}
+
+const char* UiUtil::getPlaneNameByTag(int itemId)
+{
+    for (const PlaneName& plane : kPlaneNames) {
+        if (plane.itemId == itemId)
+            return plane.name;
+    }
+    return nullptr;
+}
+
+std::string addflag(int value)
+{
+    constexpr std::size_t kGroup = 3;
+    std::string text = std::to_string(value);
+    if (value > 0) {
+        for (std::size_t end = text.size(); end > kGroup; end -= kGroup)
+            text.insert(end - kGroup, 1, ',');
+    }
+    return text;
+}
