@@ -12,6 +12,7 @@
 #include "playtest/harness/OffscreenContext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -103,7 +104,10 @@ void Harness::quit()
 void Harness::step(int frames)
 {
     for (int count = 0; count < frames; ++count) {
+        const auto start = std::chrono::steady_clock::now();
         m_runtime->step();
+        m_lastStepMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++m_frame;
         if (m_frameObserver)
             m_frameObserver();
@@ -199,6 +203,16 @@ engine::Image Harness::screenshot()
 {
     draw();
     return m_screen->readImage();
+}
+
+void Harness::saveShot(const std::string& directory, const std::string& name)
+{
+    const engine::Image picture = screenshot();
+    if (directory.empty())
+        return;
+    std::filesystem::create_directories(directory);
+    if (const std::string path = fmt::format("{}/{}.png", directory, name); !picture.savePng(path))
+        throw std::runtime_error("cannot write " + path);
 }
 
 std::vector<std::string> Harness::log() const

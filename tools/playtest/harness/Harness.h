@@ -63,6 +63,8 @@ public:
     /// Steps until the condition holds. False when it still does not after `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
     int frame() const { return m_frame; }
+    /// How long the last step took in real time.
+    double lastStepMilliseconds() const { return m_lastStepMilliseconds; }
     /// Called after every step.
     void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
@@ -82,6 +84,8 @@ public:
     /// Draws the present frame with the real renderer, and returns the number of draw calls.
     int draw();
     engine::Image screenshot();
+    /// Draws, and unless `directory` is empty saves the picture there as `name`.png. Throws when it cannot.
+    void saveShot(const std::string& directory, const std::string& name);
 
     /// Every line logged so far.
     std::vector<std::string> log() const;
@@ -104,6 +108,7 @@ private:
     std::function<void()> m_frameObserver;
     engine::Vec2 m_finger;
     int m_frame = 0;
+    double m_lastStepMilliseconds = 0;
 };
 
 } // namespace playtest

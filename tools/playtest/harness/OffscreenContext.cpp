@@ -3,8 +3,30 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 namespace playtest {
+namespace {
+
+/// A driver that is unloaded takes with it the pointers to its caches, which the leak check would then report.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
 
 OffscreenContext::OffscreenContext()
 {
@@ -20,6 +42,7 @@ OffscreenContext::OffscreenContext()
         m_context = SDL_GL_CreateContext(m_window);
     if (!m_context)
         engine::logError("No OpenGL ES 2 context without a display: {}", SDL_GetError());
+    keepLibrariesLoaded();
 }
 
 OffscreenContext::~OffscreenContext()

@@ -3,12 +3,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace playtest::Sight {
@@ -58,6 +60,15 @@ Nodes nodes(const std::function<bool(Node&)>& matches)
     return found;
 }
 
+Nodes controls()
+{
+    return nodes([](Node& node) {
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+        return ((widget && widget->isTouchEnabled()) || (item && item->isEnabled())) && isInWindow(node);
+    });
+}
+
 Nodes ofClass(std::string_view name)
 {
     return nodes([name](Node& node) { return className(node) == name; });
@@ -86,12 +97,24 @@ Nodes texts(std::string_view part)
     return showing(textOf, part);
 }
 
-std::string className(const Node& node)
+const std::string& className(const Node& node)
 {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = demangled.get();
-    return name.substr(name.rfind(':') + 1);
+    static std::map<const std::type_info*, std::string> names;
+    std::string& name = names[&typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> demangled(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+        name = demangled.get();
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
+}
+
+std::set<std::string_view> classes()
+{
+    std::set<std::string_view> found;
+    walkAll([&](const Node& node, int /*depth*/) { found.insert(className(node)); });
+    return found;
 }
 
 std::string pictureOf(const Node& node)

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ T* top()
     return found.empty() ? nullptr : found.back();
 }
 
+/// The menu items and widgets within the window that take touches.
+Nodes controls();
 /// By the name of their own class, such as "UIHome".
 Nodes ofClass(std::string_view name);
 Nodes tagged(int tag);
@@ -41,7 +44,9 @@ Nodes pictures(std::string_view part);
 /// Labels and widgets within the window whose text contains `part`.
 Nodes texts(std::string_view part);
 
-std::string className(const engine::Node& node);
+const std::string& className(const engine::Node& node);
+/// The classes of all that is visible.
+std::set<std::string_view> classes();
 /// Empty for a node that shows none.
 std::string pictureOf(const engine::Node& node);
 std::string textOf(const engine::Node& node);

@@ -1,13 +1,13 @@
 #include "playtest/scenario/Scenario.h"
 
 #include "engine/core/Files.h"
+#include "playtest/pilot/Autopilot.h"
 #include "playtest/scenario/Vocabulary.h"
 #include "playtest/session/ChildProcess.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace playtest {
@@ -78,14 +78,7 @@ public:
         failOnErrors();
     }
 
-    /// For a failure: a picture says more than the message.
-    void saveShot(const std::string& name)
-    {
-        const engine::Image picture = m_session.screenshot();
-        const std::string path = fmt::format("{}/{}.png", m_shotDirectory, name);
-        if (!m_shotDirectory.empty() && !picture.savePng(path))
-            throw std::runtime_error("cannot write " + path);
-    }
+    void saveShot(const std::string& name) { m_session.saveShot(m_shotDirectory, name); }
 
 private:
     using Command = std::function<void(Player&, Words&)>;
@@ -125,6 +118,7 @@ private:
             {"skip-first-run", plain(&Session::skipFirstRun)},
             {"enter-stage", onSession([](Session& session, Words& words) { session.enterStage(words.integer()); })},
             {"skip-intro", plain(&Session::skipIntro)},
+            {"fly", onSession([](Session& session, Words& words) { Autopilot(session, 1).fly(words.number()); })},
         };
         return kCommands;
     }
@@ -253,8 +247,6 @@ bool runScenario(const std::string& file, Harness::Options options, const std::s
     const std::optional<std::string> text = engine::Files::readFile(file);
     if (!text)
         throw std::runtime_error("cannot read " + file);
-    if (!shotDirectory.empty())
-        std::filesystem::create_directories(shotDirectory);
     std::optional<TemporaryDirectory> data;
     if (options.dataDirectory.empty())
         options.dataDirectory = data.emplace().path();

@@ -29,7 +29,7 @@ public:
     /// Null outside a stage.
     static PlayerBase* plane();
 
-private:
+    /// Steps until the condition holds, or throws that the game did not do `what`.
     void require(const std::function<bool()>& condition, std::string_view what);
 };
 
