@@ -37,11 +37,11 @@ public:
     bool isBusy() const { return m_busy; }
 
 private:
-    void loadAnimCache();
+    static void loadAnimCache();
     void goToSceneDelay();
     engine::Node* createScreen(ESceneControlID id);
 
-    static engine::RefPtr<UISceneMgr> mInstance;
+    static inline UISceneMgr* mInstance = nullptr;
 
     ESceneControlID m_target = ESceneControlID::Empty;
     bool m_requestFlag = false;

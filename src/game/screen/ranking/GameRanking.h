@@ -30,9 +30,6 @@ public:
     /// The name of the player's row until it takes a nickname.
     static constexpr const char* kCurrentUser = "#current_user#";
 
-    /// The first three places of the stage list earn a reward box.
-    static constexpr int kRewardedPlaces = 3;
-
     /// The list stored under `key`, or the built-in one while nothing is stored. Never fails and never sorts.
     static RankingDatas getRankingDatas(const char* key);
 

@@ -5,5 +5,11 @@
 /// The modal result of a boss-mode gate that was lost: retry, go home or go to the upgrades.
 class UIBossRankingFailed : public UIBossRanking {
 public:
+    /// Null when the layout is missing.
     static UIBossRankingFailed* create() { return engine::create<UIBossRankingFailed>(); }
+
+private:
+    bool initView() override;
+    void on_btn_jixutiaozhan() override;
+    void on_btn_go_to_upgrade();
 };
