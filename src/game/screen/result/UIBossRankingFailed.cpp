@@ -13,7 +13,7 @@ bool UIBossRankingFailed::initView()
     if (auto* upgrade = m_layout->find<engine::Button>("btn_go_to_upgrade")) {
         upgrade->setPressedActionEnabled(true);
         // Unlike other buttons, this one acts as soon as it is pressed.
-        upgrade->setTouchListener([this](engine::Widget&, engine::TouchEvent) { on_btn_go_to_upgrade(); });
+        upgrade->setTouchListener([](engine::Widget&, engine::TouchEvent) { requestScreen(ESceneControlID::PlaneUpgrade); });
     }
     return true;
 }
@@ -22,11 +22,4 @@ void UIBossRankingFailed::on_btn_jixutiaozhan()
 {
     UiTrans::shareUiTrans()->TransBossMode(GrivoGameMgr::shareGrivoGameMgr()->GetCurrentScene());
     removeFromParent();
-}
-
-void UIBossRankingFailed::on_btn_go_to_upgrade()
-{
-    // A finger that is still down when the scene changes is cancelled, which must not ask for the screen again.
-    if (isRunning() && m_layout->isRunning())
-        requestScreen(ESceneControlID::PlaneUpgrade);
 }

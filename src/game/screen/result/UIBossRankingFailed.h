@@ -11,5 +11,4 @@ public:
 private:
     bool initView() override;
     void on_btn_jixutiaozhan() override;
-    void on_btn_go_to_upgrade();
 };
