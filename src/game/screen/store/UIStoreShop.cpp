@@ -17,8 +17,8 @@
 #include "game/effect/SoundPlayer.h"
 #include "game/host/ZanvoSdk.h"
 #include "game/screen/LayoutAccess.h"
-#include "game/stage/GrivoGameMgr.h"
 #include "game/widget/ChestDialog.h"
+#include "game/widget/Purse.h"
 #include "game/widget/UiUtil.h"
 
 #include <algorithm>
@@ -37,23 +37,6 @@ bool isHeading(const std::string& rowName)
 bool isConsumable(const std::string& item)
 {
     return DataUIStore::getIdxByName(item) < ShopRow::kFirstWingPlane;
-}
-
-/// Takes the price from the coins of a run first, and the rest from the stored ones. False when both are not enough.
-bool pay(int price)
-{
-    GrivoGameMgr& game = *GrivoGameMgr::shareGrivoGameMgr();
-    const int runCoins = std::max(game.GetPlayerCoin(), 0);
-    const int storedCoins = QvtGetCoinTotall();
-    if (storedCoins < price - runCoins)
-        return false;
-
-    game.SetPlayerCoin(std::max(runCoins - price, 0));
-    if (runCoins < price) {
-        ZanvoSdkOsCostCoin("CostCoinBuyItem", price, storedCoins);
-        QvtSubCoin(price - runCoins);
-    }
-    return true;
 }
 
 } // namespace
@@ -134,7 +117,7 @@ void UIStore::on_shop_btn_huoqu(const std::string& item)
 {
     engine::log("on_shop_btn_huoqu");
     UiUtil::playSound(BK_SOUND_NO::Click);
-    const bool bought = pay(DataUIStore::getItemPrice(item));
+    const bool bought = payFromBothPurses(DataUIStore::getItemPrice(item));
     if (bought) {
         DataUIStore::get_thing(item, 1);
         saveProgress();
