@@ -142,8 +142,9 @@ private:
         } else if (source.name == "part") {
             definePart(source);
         } else if (source.name == "include") {
-            Elements declaredThere;
-            include(source.get("file"), source, scope, declaredThere);
+            ++m_includeDepth;
+            include(source.get("file"), source, scope, out);
+            --m_includeDepth;
         } else if (source.name == "slot") {
             if (call)
                 expandBlock(call->element, call->scope, call->outer, out);
@@ -151,7 +152,7 @@ private:
             expandLoop(source, scope, call, out);
         } else if (source.name == "call" || m_parts.contains(source.name)) {
             expandCall(source, scope, call, out);
-        } else {
+        } else if (m_includeDepth == 0) {
             expandPlain(source, scope, call, out);
         }
     }
@@ -228,6 +229,8 @@ private:
     }
 
     const SourceReader& m_read;
+    /// An included source gives its parts and variables; its outputs are built when it is read for itself.
+    int m_includeDepth = 0;
     std::string m_folder;
     std::map<std::string, Element> m_sources;
     std::map<std::string, const Element*, std::less<>> m_parts;

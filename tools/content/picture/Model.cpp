@@ -75,10 +75,13 @@ Model::Model(const Element& node, const Canvas& canvas)
     , m_origin{static_cast<float>(canvas.matrix.x0) - 0.5f, static_cast<float>(canvas.matrix.y0) - 0.5f, 0}
     , m_axes{Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}
 {
+    // Roll and pitch are about the drawing's own axes, which the groups around it may have rotated.
+    const float heading = static_cast<float>(std::atan2(-canvas.matrix.xy, canvas.matrix.yy)) / kDegree;
     for (Vec3& axis : m_axes) {
+        rotatePair(axis.x, axis.y, -heading);
         rotatePair(axis.z, axis.x, node.number("roll", 0));
         rotatePair(axis.y, axis.z, -node.number("pitch", 0));
-        rotatePair(axis.x, axis.y, node.number("yaw", 0));
+        rotatePair(axis.x, axis.y, heading + node.number("yaw", 0));
     }
 }
 

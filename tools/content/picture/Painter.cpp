@@ -48,9 +48,9 @@ Layer childrenOf(const Element& node, const Canvas& canvas, Layer* detail = null
 
 Blend blendOf(const Element& node)
 {
-    static const std::map<std::string, Blend> blends
-        = {{"over", Blend::Over}, {"under", Blend::Under}, {"atop", Blend::Atop}, {"multiply", Blend::Multiply},
-           {"add", Blend::Add}, {"erase", Blend::Erase}, {"mask", Blend::Mask}};
+    static const std::map<std::string, Blend> blends = {
+        {"over", Blend::Over}, {"under", Blend::Under}, {"atop", Blend::Atop}, {"multiply", Blend::Multiply},
+        {"add", Blend::Add},   {"erase", Blend::Erase}, {"mask", Blend::Mask}};
     const auto found = blends.find(node.get("blend", node.name == "paint" ? "atop" : "over"));
     if (found == blends.end())
         fail(node.place(), "there is no blend \"{}\"", node.get("blend"));
@@ -121,7 +121,8 @@ Layer generated(const Element& node, const Canvas& canvas)
     const Layer drawn = childrenOf(node, canvas);
     Image image = shrunk(drawn.image.cropped(-drawn.left, -drawn.top, canvas.width, canvas.height), canvas.samples);
     generatorOf(node)(image, node);
-    return {Image::from(canvas.width, canvas.height, [&](int x, int y) { return image(x / canvas.samples, y / canvas.samples); })};
+    return {Image::from(canvas.width, canvas.height,
+                        [&](int x, int y) { return image(x / canvas.samples, y / canvas.samples); })};
 }
 
 void paintNode(const Element& node, const Canvas& outer, const Target& target)
@@ -163,27 +164,44 @@ void paintChildren(const Element& parent, const Canvas& canvas, const Target& ta
     flush();
 }
 
+/// Maps the picture's units, from its origin, to samples.
+Element rootGroup(const Element& picture, const std::vector<float>& size, int samples, bool turned)
+{
+    std::vector<float> origin{0, 0};
+    if (picture.has("origin"))
+        origin =
+            picture.get("origin") == "center" ? std::vector{size[0] / 2, size[1] / 2} : picture.numbers("origin", 2);
+    const std::string turn = turned ? fmt::format("translate({} {}) scale(-1)", size[0], size[1]) : "";
+    return {"g", {{"transform", fmt::format("scale({}) {} translate({} {})", samples, turn, origin[0], origin[1])}}};
+}
+
 } // namespace
 
 Image paint(const Element& picture)
 {
-    allowAttributes(picture, "size origin samples");
+    allowAttributes(picture, "size origin samples turned");
     const std::vector<float> size = picture.numbers("size", 2);
-    if (std::ranges::any_of(size, [](float side) { return side < 1 || side > kLargestTexture || side != std::floor(side); }))
+    const auto isSide = [](float side) { return side >= 1 && side <= kLargestTexture && side == std::floor(side); };
+    if (!std::ranges::all_of(size, isSide))
         fail(picture.place(), "a picture's sides are whole numbers from 1 to {}", kLargestTexture);
-    const std::vector<float> origin = !picture.has("origin")  ? std::vector{0.0f, 0.0f}
-                                    : picture.get("origin") == "center" ? std::vector{size[0] / 2, size[1] / 2}
-                                                                        : picture.numbers("origin", 2);
     const int usualSamples = picture.contains("model") ? 3 : picture.contains("solid text") ? 2 : 1;
     const int samples = std::clamp(picture.integer("samples", usualSamples), 1, 4);
+    const bool turned = picture.integer("turned", 0) != 0;
 
     const std::string definitions = collectDefinitions(picture);
-    Canvas canvas{static_cast<int>(size[0]) * samples, static_cast<int>(size[1]) * samples, samples, {1, 0, 0, 1, 0, 0}, definitions};
-    canvas = canvas.inside({"g", {{"transform", fmt::format("scale({}) translate({} {})", samples, origin[0], origin[1])}}})
-                 .inside(withAttributes(picture, kInherited, true));
+    const Canvas surface{static_cast<int>(size[0]) * samples,
+                         static_cast<int>(size[1]) * samples,
+                         samples,
+                         {1, 0, 0, 1, 0, 0},
+                         definitions};
+    const Canvas canvas =
+        surface.inside(rootGroup(picture, size, samples, turned)).inside(withAttributes(picture, kInherited, true));
     Layer layer = childrenOf(picture, canvas);
     applyEffects(layer, picture, canvas);
-    return shrunk(layer.image.cropped(-layer.left, -layer.top, canvas.width, canvas.height), samples);
+    Image image = shrunk(layer.image.cropped(-layer.left, -layer.top, canvas.width, canvas.height), samples);
+    if (turned)
+        std::ranges::reverse(image);
+    return image;
 }
 
 } // namespace content
