@@ -3,12 +3,14 @@
 #include "content/core/Files.h"
 #include "content/rules/BossGuns.h"
 #include "content/rules/Fields.h"
+#include "content/rules/StagePlanner.h"
 
 namespace content {
 
 Package compileRules(const RuleSources& sources)
 {
     Package files;
+    compileStages(sources, files);
     files["rule/rule.weapon"] = ruleBytes(compileBossGuns(sources));
     // The game insists on the file, but reads none of its records.
     files["rule/rule.player"] = ruleBytes(PlayerRuleFile());
@@ -25,6 +27,7 @@ void planRules(Plan& plan)
     }
     // No key: compiling all the rules takes less time than a single picture.
     plan.jobs.push_back({"rule/", "rules/", "", [texts](const auto&) { return compileRules(RuleSources(texts)); }});
+    plan.checks.emplace_back(checkStagesComplete);
 }
 
 } // namespace content
