@@ -43,9 +43,12 @@ WeaponRuleFile compileBossGuns(const RuleSources& sources)
     WeaponRuleFile file;
     auto& guns = file.table<WeaponMgRule>();
     for (const Element& gun : sources.all("gun")) {
-        guns.push_back(compileGun(gun));
-        if (guns.back().id != std::ssize(guns) - 1)
-            fail(gun.place(), "the id of this gun must be {}", guns.size() - 1);
+        const WeaponMgRule rule = compileGun(gun);
+        if (rule.id < std::ssize(guns))
+            fail(gun.place(), "the id of this gun must be at least {}", guns.size());
+        while (std::ssize(guns) < rule.id)
+            guns.emplace_back().id = kRuleNone;
+        guns.push_back(rule);
     }
     return file;
 }

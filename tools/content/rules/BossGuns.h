@@ -5,8 +5,8 @@
 
 namespace content {
 
-/// The gun table of "rule/rule.weapon", from the <gun> declarations. Their ids run from 0 without gaps, since the
-/// game refuses an id that is not below the number of guns. Throws Error.
+/// The gun table of "rule/rule.weapon", from the <gun> declarations. Their ids rise, and unused records fill the gaps,
+/// since the game refuses an id that is not below the number of guns. Throws Error.
 WeaponRuleFile compileBossGuns(const RuleSources& sources);
 
 } // namespace content
