@@ -4,7 +4,6 @@
 #include "content/rules/BossGuns.h"
 #include "content/rules/BossRig.h"
 #include "content/rules/Fields.h"
-#include "content/rules/StagePlanner.h"
 #include "game/boss/BossRuleCheck.h"
 #include "game/data/SceneId.h"
 
@@ -127,7 +126,7 @@ std::string bossBloodTips(const Package& files)
 {
     std::string rows = R"(["gate", "blood"])";
     for (int gate = 0; gate < SceneId::kStageCount; ++gate) {
-        int blood = gateBossLife(files, gate);
+        int blood = 0;
         if (const BossStage* stage = findBossStage(gate)) {
             for (const BossRuleFile& form : formsOf(files, *stage, true))
                 blood += form.table<BossRule>().front().life;

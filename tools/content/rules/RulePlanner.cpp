@@ -2,6 +2,7 @@
 
 #include "content/core/Files.h"
 #include "content/rules/BossGuns.h"
+#include "content/rules/BossPlanner.h"
 #include "content/rules/Fields.h"
 #include "content/rules/StagePlanner.h"
 
@@ -14,6 +15,8 @@ Package compileRules(const RuleSources& sources)
     files["rule/rule.weapon"] = ruleBytes(compileBossGuns(sources));
     // The game insists on the file, but reads none of its records.
     files["rule/rule.player"] = ruleBytes(PlayerRuleFile());
+    compileBosses(sources, files);
+    files["config/boss_blood_tip.json"] = bossBloodTips(files);
     return files;
 }
 
@@ -25,6 +28,7 @@ void planRules(Plan& plan)
         if (file.ends_with(".xml"))
             texts[file] = readFile(folder / file);
     }
+    plan.checks.emplace_back(checkBossesComplete);
     // No key: compiling all the rules takes less time than a single picture.
     plan.jobs.push_back({"rule/", "rules/", "", [texts](const auto&) { return compileRules(RuleSources(texts)); }});
     plan.checks.emplace_back(checkStagesComplete);

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kFolder = "rules/";
 /// It is plain XML, which the pictures are checked against too.
 constexpr std::string_view kRoster = "roster.xml";
-constexpr std::string_view kTags = "enemy unit barrage manoeuvre formation stage boss-stage endless preview gun";
+constexpr std::string_view kTags = "enemy unit barrage manoeuvre formation stage boss-stage endless preview gun boss";
 
 } // namespace
 
