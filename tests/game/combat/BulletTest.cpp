@@ -1,6 +1,7 @@
 #include "game/combat/Fixtures.h"
 #include "game/effect/BoomFire.h"
 #include "game/enemy/BulletNpc.h"
+#include "game/stage/EnemyEffects.h"
 #include "playtest/harness/Sight.h"
 
 using engine::make;
@@ -83,6 +84,19 @@ TEST_F(BulletTest, LeavesAtTheStartSpeedAndSettlesAtItsOwn)
     m_bullet->setReduceEffect(0, 900);
     fly(*m_bullet, 2);
     EXPECT_EQ(m_bullet->getVelocity(), Vec2(100, 0));
+}
+
+TEST_F(BulletTest, ADeathRingBurstsOutAndThenDrifts)
+{
+    EnemyEffects::PlayNpcDieBarrage(6, {320, 480});
+    const BulletList& ring = m_registry->getEnemyBarrage();
+    for (const float speed : {900.0f, 100.0f}) {
+        ASSERT_EQ(ring.size(), 6U);
+        for (const BulletBase* bullet : ring)
+            EXPECT_NEAR(bullet->getVelocity().length(), speed, 0.01);
+        for (int i = 0; i < 30; ++i)
+            m_registry->updateData(kFrameTime);
+    }
 }
 
 TEST_F(BulletTest, SplitsIntoEighteenOfItsOwnClassAfterItsTime)

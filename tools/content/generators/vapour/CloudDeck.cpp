@@ -14,8 +14,8 @@ float thicknessAt(float x, float y, int seed)
 {
     const Noise banks{seed, 0, kBanksDown};
     const Noise swirl{seed + 1, 0, 3 * kBanksDown};
-    const float u = x + 0.05f * swirl.fractal(3 * x, 3 * y, 4);
-    const float v = y + 0.05f * swirl.fractal(3 * x + 17, 3 * y, 4);
+    const float u = x + 0.08f * swirl.fractal(3 * x, 3 * y, 5, 0.6f);
+    const float v = y + 0.08f * swirl.fractal(3 * x + 17, 3 * y, 5, 0.6f);
 
     float heaps = 0;
     float strength = 0.42f;
@@ -45,7 +45,7 @@ void paintCloudDeck(Image& image, const Element& settings)
     image.each([&](int x, int y, Rgba& pixel) {
         const float here = thickness(x + kMargin, y);
         float shaded = 0;
-        for (const float distance : {3.0f, 7.0f, 14.0f, 26.0f, 44.0f}) {
+        for (const float distance : {5.0f, 9.0f, 16.0f, 26.0f, 44.0f}) {
             const int column = x + kMargin + static_cast<int>(kSun.x * distance);
             const float sunward = thickness.wrapped(column, y + static_cast<int>(kSun.y * distance));
             shaded += (sunward - here) / std::sqrt(distance);
