@@ -50,6 +50,11 @@ void Session::waitForSaves()
 void Session::skipFirstRun()
 {
     waitForSaves();
+    markFirstRunSeen();
+}
+
+void Session::markFirstRunSeen()
+{
     BKSetIntegerForKey("has_show_first_play_dialog", 1);
     for (const char* guide : {"guide_show_enter_game", "guide_show_strengthen", "guide_show_upgrade_gun"})
         BKSetIntegerForKey(guide, kGuideDone);

@@ -18,6 +18,7 @@ public:
     void waitForSaves();
     /// Marks the first-run dialog and the three guides as seen.
     void skipFirstRun();
+    static void markFirstRunSeen();
     /// Waits out the loading scene.
     void waitForFrontEnd();
 
