@@ -3,6 +3,7 @@
 #include "content/arsenal/ArsenalPlanner.h"
 #include "content/art/ArtPlanner.h"
 #include "content/audio/AudioPlanner.h"
+#include "content/landscape/LandscapePlanner.h"
 #include "content/rules/RulePlanner.h"
 #include "content/text/TextPlanner.h"
 
@@ -14,6 +15,7 @@ void planEverything(Plan& plan)
     planRules(plan);
     planTexts(plan);
     planAudio(plan);
+    planLandscapes(plan);
     planArt(plan);
 }
 
