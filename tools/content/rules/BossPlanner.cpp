@@ -4,6 +4,7 @@
 #include "content/rules/BossGuns.h"
 #include "content/rules/BossRig.h"
 #include "content/rules/Fields.h"
+#include "content/rules/StagePlanner.h"
 #include "game/boss/BossRuleCheck.h"
 #include "game/data/SceneId.h"
 
@@ -126,7 +127,7 @@ std::string bossBloodTips(const Package& files)
 {
     std::string rows = R"(["gate", "blood"])";
     for (int gate = 0; gate < SceneId::kStageCount; ++gate) {
-        int blood = 0;
+        int blood = gateBossLife(files, gate);
         if (const BossStage* stage = findBossStage(gate)) {
             for (const BossRuleFile& form : formsOf(files, *stage, true))
                 blood += form.table<BossRule>().front().life;
