@@ -20,6 +20,11 @@ protected:
     static GrivoGameMgr& game() { return *GrivoGameMgr::shareGrivoGameMgr(); }
     static std::size_t enemyBullets() { return BarrageMgr::shareBarrageMgr()->getEnemyBarrage().size(); }
 
+    static bool hasResult()
+    {
+        return !playtest::Sight::ofClass(SceneId::isBossMode(GetParam()) ? "UIBossRanking" : "UiAchieveP1").empty();
+    }
+
     void shot(std::string_view moment)
     {
         if (const char* folder = std::getenv("KESTRIX_SHOTS"))
@@ -33,10 +38,10 @@ protected:
         skipIntro();
         EnemyMgr::shareEnemyMgr()->setGenerateEnemyFlag(false);
         EnemyMgr::shareEnemyMgr()->clearAllEnemy();
+        plane()->stopFire();
         setFrameObserver([] {
-            BarrageMgr::shareBarrageMgr()->clearAllBullet(BulletGroup::Player);
-            if (plane())
-                plane()->setInvincible(true);
+            if (plane() && !plane()->isInvincible())
+                plane()->setInvincibleStatus(0);
         });
         boss().EnableBossBorn();
     }
@@ -77,9 +82,9 @@ TEST_P(BossBattleTest, EachFormEntersChangesPhaseAndDiesOnceAndTheLastEndsTheGat
     EXPECT_EQ(game().getBossesKilled(), forms);
     EXPECT_EQ(enemyBullets(), 0U);
     wait(4.9);
-    EXPECT_FALSE(game().isResultShown());
+    EXPECT_FALSE(hasResult());
     wait(0.2);
-    EXPECT_TRUE(game().isResultShown());
+    EXPECT_TRUE(hasResult());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, BossBattleTest, testing::Values(0, 1, 3, 5, 7, 8, 11, 13, 16, 17, 18, 23, 31, 35),
