@@ -17,20 +17,21 @@ void Director::replaceScene(Scene* scene)
 {
     if (!verify(scene, "the scene is null"))
         return;
-    if (m_stack.empty())
-        m_stack.emplace_back(scene);
-    else
-        m_discarded.push_back(std::exchange(m_stack.back(), scene));
+    discardStack();
+    m_stack.emplace_back(scene);
+    m_replacing = true;
 }
 
 void Director::pushScene(Scene* scene)
 {
-    if (verify(scene, "the scene is null"))
+    if (verify(scene, "the scene is null") && !m_replacing)
         m_stack.emplace_back(scene);
 }
 
 void Director::popScene()
 {
+    if (m_replacing)
+        return;
     if (m_stack.size() <= 1) {
         end();
         return;
@@ -61,6 +62,12 @@ void Director::step()
     changeScene();
 }
 
+void Director::discardStack()
+{
+    m_discarded.insert(m_discarded.end(), m_stack.rbegin(), m_stack.rend());
+    m_stack.clear();
+}
+
 void Director::changeScene()
 {
     if (m_running && (m_stack.empty() || m_stack.back() != m_running)) {
@@ -73,6 +80,7 @@ void Director::changeScene()
         scene.reset();
     }
     releaseFrameObjects();
+    m_replacing = false;
     if (!m_running && !m_stack.empty()) {
         m_running = m_stack.back();
         m_running->onEnter();
@@ -97,8 +105,7 @@ void Director::shutDown()
     }
     // A dying scene may ask for another.
     while (m_running || !m_stack.empty() || !m_discarded.empty()) {
-        m_discarded.insert(m_discarded.end(), m_stack.rbegin(), m_stack.rend());
-        m_stack.clear();
+        discardStack();
         changeScene();
     }
     m_paused = false;

@@ -20,7 +20,8 @@ public:
 
     /// Null before the first scene has entered.
     Scene* getRunningScene() const { return m_running; }
-    /// Also starts the first scene. The old one exits, is cleaned up and is destroyed before the new one enters.
+    /// Also starts the first scene. The old one exits, is cleaned up and is destroyed before the new one enters,
+    /// and so is any that it covers. Pushes and pops are ignored until then: they come from scenes that are leaving.
     void replaceScene(Scene* scene);
     /// The covered scene exits without clean-up, and enters again at the pop.
     void pushScene(Scene* scene);
@@ -45,6 +46,7 @@ public:
     void shutDown();
 
 private:
+    void discardStack();
     void changeScene();
 
     Size m_designSize{640, 960};
@@ -53,6 +55,7 @@ private:
     std::vector<RefPtr<Scene>> m_discarded;
     RefPtr<Scene> m_running;
     RefPtr<Node> m_overlay;
+    bool m_replacing = false;
     bool m_paused = false;
     bool m_ended = false;
 };

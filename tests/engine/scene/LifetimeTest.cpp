@@ -48,6 +48,21 @@ TEST_F(Lifetime, APushedSceneSuspendsTheOneBelowWithoutCleanUp)
                                     "pause destroyed", "stage enter"));
 }
 
+TEST_F(Lifetime, ReplacingLeavesNoSceneBuriedAndWinsOverALatePop)
+{
+    director.replaceScene(newScene("stage"));
+    step();
+    director.pushScene(newScene("pause"));
+    step();
+    take();
+    director.replaceScene(newScene("home"));
+    director.popScene();
+    step();
+    EXPECT_THAT(take(), ElementsAre("pause exit", "pause cleanup", "pause destroyed", "stage cleanup",
+                                    "stage destroyed", "home enter"));
+    EXPECT_FALSE(director.hasEnded());
+}
+
 TEST_F(Lifetime, ScenesGoBeforeTheApplication)
 {
     struct Game : Application {
@@ -63,6 +78,7 @@ TEST_F(Lifetime, ScenesGoBeforeTheApplication)
     };
     runtime().launch(std::make_unique<Game>(journal));
     director.replaceScene(newScene("stage"));
+    step();
     director.pushScene(newScene("pause"));
     step();
     take();

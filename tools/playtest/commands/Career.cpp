@@ -2,6 +2,7 @@
 
 #include "game/data/ItemNames.h"
 #include "game/data/SceneId.h"
+#include "game/data/config/GameConfig.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/BKUserData.h"
 #include "game/stage/GrivoGameMgr.h"
@@ -52,16 +53,34 @@ ShoppingList bestWith(const std::string& plane, int coins)
     return list;
 }
 
-void spendCoins(Navigator& navigator)
+ShoppingList bestBuy()
 {
-    if (Navigator::sees("UIGuide"))
-        navigator.upgrade({});
     BKUserData::shareBKUserData()->DataUIStore::loadData();
     ShoppingList best;
     for (const std::string& plane : planesByPage()) {
         if (ShoppingList list = bestWith(plane, QvtGetCoinTotall()); list.strength > best.strength)
             best = std::move(list);
     }
+    return best;
+}
+
+int neededPower(int stage)
+{
+    return GameConfig::shareGameConfig()->getConfigGate()->getConfigGateInfoByID(stage)->needPower;
+}
+
+bool shouldShopBefore(int stage)
+{
+    const ShoppingList best = bestBuy();
+    return BKUserData::shareBKUserData()->getCurrentUserPlaneFight() < neededPower(stage)
+           && (best.mustBuy || !best.upgrades.empty());
+}
+
+void spendCoins(Navigator& navigator)
+{
+    if (Navigator::sees("UIGuide"))
+        navigator.upgrade({});
+    const ShoppingList best = bestBuy();
     navigator.turnToPlane(best.plane);
     if (best.mustBuy)
         navigator.tapWidget("btn_buy_plane");
@@ -81,8 +100,13 @@ bool playCareer(const Harness::Options& options)
     session.setFrameObserver([&] { sawEnding = sawEnding || manager.isEnding(); });
 
     int attempts = 0;
+    int shoppingTrips = 0;
     Outcome outcome = Outcome::Cleared;
     while (!sawEnding && attempts < kMostAttempts && outcome != Outcome::Timeout) {
+        if (Session::plane() && shouldShopBefore(manager.GetCurrentScene())) {
+            navigator.abandonStage();
+            ++shoppingTrips;
+        }
         if (Navigator::sees("UIHome")) {
             if (attempts > 0)
                 spendCoins(navigator);
@@ -92,16 +116,16 @@ bool playCareer(const Harness::Options& options)
         outcome = Autopilot(session, options.seed + ++attempts).fly(kStageTimeoutSeconds);
         if (outcome != Outcome::Timeout)
             navigator.leaveResult();
-        fmt::print("attempt {:2}: stage {:2} {:7} in the {}, fighting power {}; {} coins\n", attempts, stage,
+        fmt::print("attempt {:2}: stage {:2} {:7} in the {}, fighting power {} for {}; {} coins\n", attempts, stage,
                    nameOf(outcome), BKUserData::getCurrentUsePlaneName(),
-                   BKUserData::shareBKUserData()->getCurrentUserPlaneFight(), QvtGetCoinTotall());
+                   BKUserData::shareBKUserData()->getCurrentUserPlaneFight(), neededPower(stage), QvtGetCoinTotall());
     }
     const bool finished = sawEnding && Navigator::sees("UIHome");
     const double minutes = static_cast<double>(session.frame()) / kFramesPerSecond / 60;
     session.quit();
-    fmt::print(R"({{"seed":{},"finished":{},"attempts":{},"minutes":{:.1f},"errors":{}}})"
+    fmt::print(R"({{"seed":{},"finished":{},"attempts":{},"shoppingTrips":{},"minutes":{:.1f},"errors":{}}})"
                "\n",
-               options.seed, finished, attempts, minutes, session.errors().size());
+               options.seed, finished, attempts, shoppingTrips, minutes, session.errors().size());
     return finished && session.errors().empty();
 }
 

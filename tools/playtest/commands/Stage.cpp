@@ -92,6 +92,7 @@ bool playStage(const Harness::Options& options, const StageOptions& stage, const
     const int kills = manager.GetEnemyDestroyed();
     session.quit();
 
+    fmt::print("{:.2f} bars of blood lost\n", record.damage());
     fmt::print(R"({{"scene":{},"seed":{},"outcome":"{}","seconds":{:.1f},"kills":{},"deaths":{},"coins":{},)"
                R"("errors":{},"state":"{:016x}","updateMsP99":{:.3f}{}}})"
                "\n",

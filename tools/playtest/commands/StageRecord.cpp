@@ -31,6 +31,8 @@ void StageRecord::addFrame(double updateMilliseconds)
     if (const PlayerBase* plane = Session::plane()) {
         m_deaths += plane->isDead() && !m_wasDead ? 1 : 0;
         m_wasDead = plane->isDead();
+        const int lost = std::exchange(m_blood, plane->getRemainLife()) - plane->getRemainLife();
+        m_damage += lost > 0 ? static_cast<double>(lost) / plane->getLife() : 0;
         mix({plane->getPosX(), plane->getPosY()});
         mix(plane->getRemainLife());
     }

@@ -13,6 +13,8 @@ public:
     void addDrawing(int drawCalls) { m_drawCalls.push_back(drawCalls); }
 
     double seconds() const { return static_cast<double>(m_updateMilliseconds.size()) / kFramesPerSecond; }
+    /// All the blood lost, in full bars.
+    double damage() const { return m_damage; }
     int deaths() const { return m_deaths; }
     /// A hash of the plane, enemies, boss, bullets and counters in every frame.
     std::uint64_t state() const { return m_state; }
@@ -27,6 +29,8 @@ private:
     std::uint64_t m_state = 0;
     std::vector<double> m_updateMilliseconds;
     std::vector<double> m_drawCalls;
+    double m_damage = 0;
+    int m_blood = 0;
     int m_deaths = 0;
     bool m_wasDead = false;
 };

@@ -60,6 +60,7 @@ Autopilot::Autopilot(Session& session, unsigned seed, bool idle)
     : m_session(session)
     , m_tremor(seed)
     , m_idle(idle)
+    , m_eyes(seed)
 {
 }
 
@@ -93,7 +94,7 @@ bool Autopilot::answerPrompt(const std::set<std::string_view>& onScreen)
 
 void Autopilot::fight()
 {
-    const View view = m_eyes.look(m_session.frame());
+    const View view = m_eyes.look(m_session.frame(), m_intended);
     const PlayerBase* plane = Session::plane();
     if (m_idle || !plane || plane->isfreezed() || plane->isDead() || !manager().isPlaying()) {
         letGo();

@@ -23,6 +23,11 @@ constexpr float kBossHalfWidth = 70;
 constexpr float kCoinWorth = 0.25F;
 constexpr float kSupplyWorth = 5;
 
+constexpr std::size_t kThreatsFollowed = 10;
+/// Standard deviations: in pixels, and as a share of the speed.
+constexpr float kPlaceError = 7;
+constexpr float kMotionError = 0.1F;
+
 bool isInWindow(Vec2 point)
 {
     return engine::Rect(Vec2(), engine::winSize()).contains(point);
@@ -71,9 +76,17 @@ void seePickups(View& view)
     }
 }
 
+void keepMostPressing(std::vector<Sighting>& threats, Vec2 focus)
+{
+    constexpr float kSoon = 0.5F;
+    std::ranges::stable_sort(threats, {},
+                             [&](const Sighting& threat) { return threat.after(kSoon).distanceTo(focus); });
+    threats.resize(std::min(threats.size(), kThreatsFollowed));
+}
+
 } // namespace
 
-View Eyes::look(int frame)
+View Eyes::look(int frame, Vec2 focus)
 {
     Look now{frame, {}, {}};
     seeBullets(now.view);
@@ -86,11 +99,24 @@ View Eyes::look(int frame)
 
     Look seen = std::move(m_looks.front());
     m_looks.pop_front();
+    keepMostPressing(seen.view.threats, focus);
+    for (Sighting& threat : seen.view.threats)
+        misjudge(threat);
     for (auto* sightings : {&seen.view.threats, &seen.view.targets, &seen.view.pickups}) {
         for (Sighting& sighting : *sightings)
             sighting.position = sighting.after(secondsBetween(seen.frame, frame));
     }
     return std::move(seen.view);
+}
+
+void Eyes::misjudge(Sighting& threat)
+{
+    std::normal_distribution<float> error;
+    for (const auto& [vector, spread] : {std::pair(&threat.position, kPlaceError),
+                                         std::pair(&threat.velocity, kMotionError * threat.velocity.length())}) {
+        vector->x += spread * error(m_random);
+        vector->y += spread * error(m_random);
+    }
 }
 
 void Eyes::seeEnemies(Look& look) const

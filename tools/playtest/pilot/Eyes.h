@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <random>
 #include <vector>
 
 namespace playtest {
@@ -26,14 +27,20 @@ struct View {
 };
 
 /// Sees only what is in the window, and only after a person's reaction time. It guesses the present by carrying on
-/// what it saw in straight lines, so whatever appears or turns takes it by surprise.
+/// what it saw in straight lines, so whatever appears or turns takes it by surprise. It follows only the few nearest
+/// threats, and misjudges each a little.
 class Eyes {
 public:
     static constexpr int kFramesBetweenLooks = 6;
     static constexpr int kLooksOfDelay = 2;
 
-    /// Takes a look now, and gives the present as guessed from an earlier one.
-    View look(int frame);
+    explicit Eyes(unsigned seed)
+        : m_random(seed)
+    {
+    }
+
+    /// Takes a look now, and gives the present as guessed from an earlier one. Attention is on `focus`.
+    View look(int frame, engine::Vec2 focus);
 
 private:
     struct Look {
@@ -43,7 +50,9 @@ private:
     };
 
     void seeEnemies(Look& look) const;
+    void misjudge(Sighting& threat);
 
+    std::mt19937 m_random;
     std::deque<Look> m_looks;
 };
 

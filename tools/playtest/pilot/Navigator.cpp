@@ -110,6 +110,15 @@ void Navigator::leaveResult()
         awaitStage();
 }
 
+void Navigator::abandonStage()
+{
+    m_session.skipIntro();
+    m_session.back();
+    await("UiSettingAndShopping");
+    tap([] { return Sight::pictures("setting/btn_homepage.png"); }, "the home button");
+    await("UIHome");
+}
+
 void Navigator::turnToPlane(const std::string& plane)
 {
     m_session.require(

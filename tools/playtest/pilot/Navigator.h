@@ -28,6 +28,9 @@ public:
     /// From a campaign stage's result, until the next stage has begun or the home screen shows.
     void leaveResult();
 
+    /// From a stage that has just begun, through the pause menu.
+    void abandonStage();
+
     /// These start and end on the home screen.
     void turnToPlane(const std::string& plane);
     void upgrade(const std::vector<std::string>& gradeKeys);
