@@ -25,6 +25,7 @@ constexpr const char* kShowRules = "rule/show/rule.npc";
 constexpr int kShowEnemy = 21;
 constexpr int kInstanceId = 1;
 constexpr engine::Vec2 kEnemyPosition{320, 740};
+constexpr float kFacingDown = 180;
 constexpr float kDriftRange = 8;
 constexpr float kDriftSpeed = 10;
 constexpr int kNoPlane = -1;
@@ -174,6 +175,7 @@ void UIEmenyLayer::updateShowEnemy()
         engine::log("UIEmenyLayer::updateShowEnemy get rule err! the index is {}", kShowEnemy);
         return;
     }
+    m_enemy->setRotation(kFacingDown);
     arm(*m_enemy);
     addChild(m_enemy);
     m_enemy->setPosition(kEnemyPosition.x, kEnemyPosition.y);
