@@ -23,7 +23,7 @@ int rootPercentOf(float part, float whole)
 {
     if (part <= 0 || whole <= 0)
         return 0;
-    return static_cast<int>(std::sqrt(static_cast<double>(part)) * kFull / std::sqrt(static_cast<double>(whole)));
+    return static_cast<int>(std::sqrt(static_cast<double>(part) / static_cast<double>(whole)) * kFull);
 }
 
 } // namespace

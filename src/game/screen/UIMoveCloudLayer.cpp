@@ -7,6 +7,8 @@ namespace {
 constexpr int kGrey = 100;
 constexpr float kSpeed = 120;
 constexpr int kCloudZ = -1;
+constexpr engine::Color4 kDuskAbove{12, 60, 140, 110};
+constexpr engine::Color4 kDuskBelow{190, 120, 70, 70};
 
 } // namespace
 
@@ -19,6 +21,7 @@ UIMoveCloudLayer::~UIMoveCloudLayer()
 bool UIMoveCloudLayer::init()
 {
     initMapLayer();
+    addChild(engine::GradientLayer::create(kDuskAbove, kDuskBelow, {0, -1}));
     return true;
 }
 

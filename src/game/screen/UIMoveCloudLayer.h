@@ -4,7 +4,7 @@
 
 class MoveCloud;
 
-/// The dark, drifting clouds behind every front-end screen.
+/// The drifting clouds, at dusk, behind every front-end screen.
 class UIMoveCloudLayer : public engine::Layer {
 public:
     static UIMoveCloudLayer* create() { return engine::create<UIMoveCloudLayer>(); }
