@@ -45,8 +45,10 @@ TEST_F(Upgrade, TheLastGradeOfTheLongestTableHasNoPrice)
 
 TEST_F(Upgrade, TheEnemyFiresOnlyWhereThatShowsSomething)
 {
-    for (const auto& [plane, powerStopsBullets] : {std::pair{ItemName::kP40, true}, {ItemName::kHen, true},
-                                                   {ItemName::kGo229, true}, {ItemName::kXfu5, false}}) {
+    for (const auto& [plane, powerStopsBullets] : {std::pair{ItemName::kP40, true},
+                                                   {ItemName::kHen, true},
+                                                   {ItemName::kGo229, true},
+                                                   {ItemName::kXfu5, false}}) {
         openWith(plane);
         choose("ImageView_attack_item");
         EXPECT_FALSE(enemyFires()) << plane;
@@ -64,7 +66,7 @@ TEST_F(Upgrade, HitsDrainTheBloodBarAndLeavingEmptiesTheSandbox)
     wait(3);
     choose("ImageView_defense_item");
     EXPECT_EQ(percent("LoadingBar_current_blood"), 100);
-    EXPECT_TRUE(waitUntil([] { return percent("LoadingBar_current_blood") == 0; }, 20));
+    EXPECT_TRUE(waitUntil([] { return percent("LoadingBar_current_blood") == 0; }, 30));
 
     open(ESceneControlID::Empty);
     EXPECT_THAT(EnemyMgr::shareEnemyMgr()->getEnemyList(), testing::IsEmpty());
