@@ -15,5 +15,7 @@ inline engine::Label* createCloudLabel(const char* text, float size, engine::Siz
         label->setPosition(kPlace);
         label->setColor(kGrey);
     }
+    // The cloud has gaps, in which grey alone would be lost.
+    label->setOutline(3, engine::kWhite);
     return label;
 }

@@ -50,7 +50,7 @@ void paintCloudDeck(Image& image, const Element& settings)
             const float sunward = thickness.wrapped(column, y + static_cast<int>(kSun.y * distance));
             shaded += (sunward - here) / std::sqrt(distance);
         }
-        const float body = smoothstep(0.25f, 0.8f, here);
+        const float body = smoothstep(0.36f, 0.78f, here);
         const Rgba sunlit = mix(thin, thick, body);
         pixel = mix(sunlit, shadow.opaque() * sunlit.a, smoothstep(-0.09f, 0.16f, shaded) * mix(0.35f, 1.0f, body));
     });
