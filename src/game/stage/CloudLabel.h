@@ -3,6 +3,12 @@
 #include "engine/scene/Label.h"
 #include "game/stage/StageLayout.h"
 
+/// The cloud is see-through, so its grey texts need a pale rim to read over a dark map or over none.
+inline void addPaleRim(engine::Label& label)
+{
+    label.setOutline(2, {244, 246, 248});
+}
+
 /// Grey text in the middle of the loading cloud. A box wraps it, left-aligned. Null when the font is missing.
 inline engine::Label* createCloudLabel(const char* text, float size, engine::Size box = {},
                                        engine::VerticalAlign align = engine::VerticalAlign::Top)
@@ -14,6 +20,7 @@ inline engine::Label* createCloudLabel(const char* text, float size, engine::Siz
     if (label) {
         label->setPosition(kPlace);
         label->setColor(kGrey);
+        addPaleRim(*label);
     }
     // The cloud has gaps, in which grey alone would be lost.
     label->setOutline(3, engine::kWhite);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "game/app/KestrixGamer.h"
+#include "game/combat/BKFaightTools.h"
 #include "game/combat/BarrageMgr.h"
 #include "game/combat/ItemSystem.h"
 #include "game/data/ItemNames.h"
@@ -115,10 +116,10 @@ void GrivoGameMgr::onPlayerShot(PlayerBase& plane, const BulletBase& bullet)
 
     const engine::Vec2 point = bullet.getPosition();
     if (getLocalPlaneType() == PlaneType::kS07) {
-        ShakeScene(kBigPlaneHitShake);
+        BKFaightTools::ShakeScene(kBigPlaneHitShake);
     } else {
         zoomOn(point, kHitZoom);
-        ShakeScene(kHitShake);
+        BKFaightTools::ShakeScene(kHitShake);
     }
 
     const bool bigHit = bullet.getPower() > kBigHitPower;

@@ -1,11 +1,10 @@
 #include "game/stage/GrivoGameMgr.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Label.h"
 #include "game/data/DesignSize.h"
 #include "game/effect/MoveCloud.h"
 #include "game/hud/UiAchieveP1.h"
-#include "game/stage/StageLayout.h"
+#include "game/stage/CloudLabel.h"
 #include "game/stage/StageTexts.h"
 
 namespace {
@@ -31,6 +30,7 @@ engine::Label* createEndingLine(const char* text, float top)
                                        engine::TextAlign::Centre, engine::VerticalAlign::Centre);
     if (line) {
         line->setColor(kLineColour);
+        addPaleRim(*line);
         line->setOpacity(0);
         line->setAnchorPoint({0, 1});
         line->setPosition(0, top);

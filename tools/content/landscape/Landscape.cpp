@@ -63,6 +63,20 @@ void light(const Element& step, Relief& relief)
     relief.light({step.number("sun", 1), step.color("sky", rgb(0x7a88a8)), step.number("hollows", 0.3f)});
 }
 
+/// Raises each colour's strongest channel and spreads the others from it, which keeps its hue and never clips.
+void grade(const Element& step, Relief& relief)
+{
+    const float lift = step.number("lift", 1);
+    const float saturation = step.number("saturation", 1);
+    for (Rgba& colour : relief.colours) {
+        const Rgba hue = colour.opaque();
+        const float peak = std::max({hue.r, hue.g, hue.b, 1e-4f});
+        const float lifted = 1 - std::pow(saturate(1 - peak), lift);
+        const auto graded = [&](float channel) { return lifted * std::pow(channel / peak, saturation); };
+        colour = Rgba{graded(hue.r), graded(hue.g), graded(hue.b), 1} * colour.a;
+    }
+}
+
 struct StepKind {
     void (*run)(const Element&, Relief&);
     const char* attributes;
@@ -75,6 +89,7 @@ const std::map<std::string_view, StepKind> kSteps{
     {"paint", {paint, "colour by where"}},
     {"shade", {shade, "by"}},
     {"keep", {keep, "where"}},
+    {"grade", {grade, "lift saturation"}},
     {"light", {light, "sun sky hollows"}},
 };
 

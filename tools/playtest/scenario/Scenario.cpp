@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "playtest/pilot/Autopilot.h"
+#include "playtest/pilot/Navigator.h"
 #include "playtest/scenario/Vocabulary.h"
 #include "playtest/session/ChildProcess.h"
 
@@ -118,6 +119,7 @@ private:
             {"skip-first-run", plain(&Session::skipFirstRun)},
             {"enter-stage", onSession([](Session& session, Words& words) { session.enterStage(words.integer()); })},
             {"skip-intro", plain(&Session::skipIntro)},
+            {"leave-result", onSession([](Session& session, Words&) { Navigator(session).leaveResult(); })},
             {"fly", onSession([](Session& session, Words& words) { Autopilot(session, 1).fly(words.number()); })},
         };
         return kCommands;

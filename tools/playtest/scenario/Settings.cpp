@@ -70,6 +70,7 @@ const Glossary<std::function<void(Words&)>> kSettings{
     {"charge", [](Words& words) { statusBar().setXuliCurrent(static_cast<float>(words.number())); }},
     {"gun-grade", [](Words& words) { plane().setMgGrade(words.integer()); }},
     {"invincible", setInvincible},
+    {"cleared", [](Words&) { GrivoGameMgr::shareGrivoGameMgr()->SendCommand(GAME_COMMAND_GATE_NEXT); }},
     {"dead", [](Words&) { plane().killPlayer(); }},
 };
 
