@@ -1,0 +1,95 @@
+#include "content/core/Error.h"
+#include "content/rules/BossPlanner.h"
+#include "game/data/rule/RuleFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::HasSubstr;
+
+namespace content {
+
+namespace {
+
+constexpr const char* kPhases = R"(
+    <phase><fire from="claws" bullet="1" speed="100" damage="1.5" angles="250" swing="30 60" pause="3"/></phase>
+    <phase below="0.25"/>)";
+
+/// The boss-mode crab of stage 0, with one leg and a pair of guns.
+Package compile(const std::string& phases, int stage = 0)
+{
+    const std::string source = fmt::format(R"(<rules><gun name="port" id="2"/>
+        <boss stage="{}" mode="boss" damage="20" bullet-speed="2" fire-rate="2"><form life="8000">
+          <body folder="0" sprite="1" start="320 1100" outline="-50 0 50 0"/>
+          <piece sprite="3" offset="-200 140" lands="1"/> <walk rate="30" pace="2" hold="3" frames="4"/>
+          <mount name="claws" gun="port" offset="128 -196" pair="1"/> {}
+        </form></boss></rules>)",
+                                           stage, phases);
+    Package files;
+    compileBosses(RuleSources({{"boss.xml", source}}), files);
+    return files;
+}
+
+BossRuleFile compiledForm()
+{
+    const std::string bytes = compile(kPhases).at("rule/boss_mode/boss/0/rule.boss");
+    return BossRuleFile::decode(std::as_bytes(std::span(bytes))).value();
+}
+
+} // namespace
+
+TEST(BossCompilerTest, APairFiresMirrorImagesForEverUntilAPhaseSilencesIt)
+{
+    const BossRuleFile file = compiledForm();
+    const auto& phases = file.table<BossRule>();
+    ASSERT_EQ(phases.size(), 2U);
+    EXPECT_EQ(phases[0].weapon[1].x, -128);
+    EXPECT_EQ(phases[1].life_line, 2000);
+    EXPECT_EQ(phases[1].barrage[0], kRuleNone);
+
+    const BarrageRule& left = *file.record<BarrageRule>(phases[0].barrage[1]);
+    EXPECT_EQ(left.aimAngles[0], 290);
+    EXPECT_EQ(left.swingAngle, -30);
+    EXPECT_EQ(left.bursts, kRuleNone);
+    EXPECT_EQ(left.burstWait, 1500);
+    EXPECT_EQ(left.bulletPower, 30);
+}
+
+TEST(BossCompilerTest, AStrideTakesALegAsFarAsTheBody)
+{
+    const BossRuleFile file = compiledForm();
+    const RapidMotionRule& motion = *file.record<RapidMotionRule>(0);
+    int body = 0;
+    int leg = 0;
+    for (const auto& step : std::span(motion.steps).first(static_cast<std::size_t>(motion.step_count))) {
+        const auto frame = static_cast<std::size_t>(step.frame);
+        if (step.kind == RapidMotionRule::Step::kBody)
+            body += file.record<RapidBodyRule>(0)->step_dy.at(frame).dy;
+        else
+            leg += file.record<RapidPartRule>(step.part)->step_dy.at(frame).dy;
+    }
+    EXPECT_EQ(body, 24);
+    EXPECT_EQ(leg, 24);
+}
+
+TEST(BossCompilerTest, TheBloodTipsFollowTheRulesAfterARowOfHeadings)
+{
+    EXPECT_THAT(bossBloodTips(compile(kPhases)), HasSubstr("\"blood\"],\n  [0, 8000],\n  [1, 0],"));
+}
+
+TEST(BossCompilerTest, AFaultStopsTheBuild)
+{
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[] { compile(kPhases, 2); }, "looks for 0 forms"},
+        {[] { compile(kPhases, 7); }, "looks for 2 forms"},
+        {[] { compile("<phase/>"); }, "the number of barrages"},
+        {[] { compile(R"(<phase/><phase below="0.3"/><phase below="0.6"/>)"); }, "below the last"},
+        {[] { compile(R"(<phase><fire from="tail" bullet="1" speed="9" aim="1" pause="1"/></phase>)"); }, "no mount"},
+        {[] { compile(R"(<phase><fire from="claws" bullet="1" speed="9" pause="1"/></phase>)"); }, "without an aim"},
+        {[] { checkBossesComplete(compile(kPhases)); }, "stage 0 has no boss in the campaign"},
+    };
+    for (const auto& [build, message] : faults)
+        EXPECT_THAT(build, testing::ThrowsMessage<Error>(HasSubstr(message)));
+}
+
+} // namespace content
