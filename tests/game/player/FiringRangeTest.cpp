@@ -317,6 +317,22 @@ TEST_F(FiringRange, ShotDownThePlaneComesBackBehindItsShield)
     EXPECT_EQ(plane()->getRemainLife(), 250);
 }
 
+TEST_F(FiringRange, TheGameCanEndWithEveryWeaponInPlay)
+{
+    takeOff(PlaneType::kP40, 1);
+    setFrameObserver({});
+    const EnemyNode* held = addEnemy({{322, 520}});
+    plane()->addWingPlane(PlaneType::kZhuizong);
+    plane()->startPower();
+    manager().PlayerBBFire();
+    manager().PlayerShieldFire();
+    wait(0.5);
+    EXPECT_TRUE(held->isLocked());
+
+    quit();
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(FiringRange, InTheEndlessModeThePlaneKeepsToItsRail)
 {
     enterStage(SceneId::kEndless);

@@ -30,7 +30,8 @@ protected:
     /// Gives grade 0 of the table `count` such rows.
     void setRows(const char* table, const char* row, int count)
     {
-        replaceTable("power", table, fmt::format(R"([{{"id":0,"grade":0,{}"content":{}}}])", kVolley, repeated(row, count)));
+        replaceTable("power", table,
+                     fmt::format(R"([{{"id":0,"grade":0,{}"content":{}}}])", kVolley, repeated(row, count)));
     }
 
     void setBarrier(int grade, int bounce)
@@ -106,9 +107,9 @@ TEST_F(Power, RowsPastTheLimitAreIgnored)
 TEST_F(Power, AGunWithoutItsPicturesNeverFires)
 {
     const std::pair<int, const char*> sheets[] = {
-        {PowerKind::kRocket, "rocket/rocket"}, {PowerKind::kMissile, "missile/missile"},
+        {PowerKind::kRocket, "rocket/rocket"},   {PowerKind::kMissile, "missile/missile"},
         {PowerKind::kEnergy, "energy/energy_0"}, {PowerKind::kLaser, "laser/laser"},
-        {PowerKind::kLight, "light/light_0"}, {PowerKind::kSuperMissile, "supermissile/smissile_0"},
+        {PowerKind::kLight, "light/light_0"},    {PowerKind::kSuperMissile, "supermissile/smissile_0"},
     };
     for (const auto& [kind, sheet] : sheets) {
         emptySheet(fmt::format("power/{}.plist", sheet));
@@ -122,6 +123,7 @@ TEST_F(Power, AGunWithoutItsPicturesNeverFires)
 
 TEST_F(Power, TheLaserFollowsTheGunAndEndsAtTheNearestTarget)
 {
+    setRows("powerLaser", kLaserRow, 1);
     PowerGun* gun = fire(PowerKind::kLaser);
     const BulletLaser& laser = *playerBullets<BulletLaser>().at(0);
     const auto tip = [&] {
@@ -248,7 +250,8 @@ TEST_F(Power, TheBarrierSendsBackItsShareOfBulletsOnceEach)
         std::size_t reflected;
         int power;
     };
-    for (const auto& [grade, bounce, reflected, power] : {Barrier{2, 99, 1, 50}, {3, 99, 1, 100}, {9, 99, 1, 150}, {0, -1, 0, 0}}) {
+    for (const auto& [grade, bounce, reflected, power] :
+         {Barrier{2, 99, 1, 50}, {3, 99, 1, 100}, {9, 99, 1, 150}, {0, -1, 0, 0}}) {
         SCOPED_TRACE(grade);
         setBarrier(grade, bounce);
         // Two bands overlap, as on a plane with three guns.
