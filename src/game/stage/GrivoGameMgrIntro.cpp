@@ -120,6 +120,8 @@ void GrivoGameMgr::playEnterAnimation()
     if (PlayerBase* plane = localPlayer()) {
         plane->freeze();
         plane->setVisible(false);
+        // It would show through the cloud. The entrance brings it back.
+        plane->setShadowVisible(false);
     }
 }
 
