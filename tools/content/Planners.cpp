@@ -4,6 +4,7 @@
 #include "content/art/ArtPlanner.h"
 #include "content/audio/AudioPlanner.h"
 #include "content/landscape/LandscapePlanner.h"
+#include "content/check/References.h"
 #include "content/rules/RulePlanner.h"
 #include "content/text/TextPlanner.h"
 
@@ -17,6 +18,7 @@ void planEverything(Plan& plan)
     planAudio(plan);
     planLandscapes(plan);
     planArt(plan);
+    planReferenceChecks(plan);
 }
 
 } // namespace content

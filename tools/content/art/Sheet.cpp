@@ -100,19 +100,19 @@ Package makeSheet(const std::string& path, const std::vector<std::string>& names
     return {{path, encodePng(sheet.texture)}, {withExtension(path, ".plist"), propertyList(entries)}};
 }
 
-std::vector<std::pair<std::string, FrameRect>> framesOf(const std::string& propertyList)
+std::vector<NamedFrame> framesOf(const std::string& propertyList)
 {
     const auto textOf = [](const Element& element) { return element.children.at(0).text; };
     const Element root = parseXml(propertyList, "property list");
     const std::vector<Element>& top = root.children.at(0).children;
-    std::vector<std::pair<std::string, FrameRect>> frames;
+    std::vector<NamedFrame> frames;
     if (top.size() < 2 || textOf(top[0]) != "frames")
         return frames;
     const std::vector<Element>& entries = top[1].children;
     for (std::size_t key = 0; key + 1 < entries.size(); key += 2) {
         const std::vector<std::string> numbers = split(textOf(entries[key + 1].children.at(1)), "{},");
         const auto number = [&](std::size_t index) { return std::stoi(numbers.at(index)); };
-        frames.emplace_back(textOf(entries[key]), FrameRect{number(0), number(1), number(2), number(3)});
+        frames.push_back({textOf(entries[key]), {number(0), number(1), number(2), number(3)}});
     }
     return frames;
 }

@@ -9,6 +9,11 @@ struct FrameRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+struct NamedFrame {
+    std::string name;
+    FrameRect rect;
+};
+
 struct PackedSheet {
     Image texture;
     /// Where each of the given pictures lies.
@@ -23,7 +28,7 @@ PackedSheet packSheet(const std::vector<std::string>& pictures, std::string_view
 Package makeSheet(const std::string& path, const std::vector<std::string>& names, const std::vector<std::string>& pictures);
 
 /// The frames that a property list names; none when it is not a sheet's.
-std::vector<std::pair<std::string, FrameRect>> framesOf(const std::string& propertyList);
+std::vector<NamedFrame> framesOf(const std::string& propertyList);
 
 /// The path with another extension, such as ".plist".
 std::string withExtension(const std::string& path, std::string_view extension);
