@@ -15,8 +15,14 @@ class SourceTree : public testing::Test {
 protected:
     ~SourceTree() override { std::filesystem::remove_all(m_root); }
 
-    void write(const std::string& path, const std::string& text) const { content::writeFile(m_root / "content" / path, text); }
-    void writeArt(const std::string& name, const std::string& body) const { write("art/" + name, "<art>" + body + "</art>"); }
+    void write(const std::string& path, const std::string& text) const
+    {
+        content::writeFile(m_root / "content" / path, text);
+    }
+    void writeArt(const std::string& name, const std::string& body) const
+    {
+        write("art/" + name, "<art>" + body + "</art>");
+    }
 
     content::Package build(unsigned threads = 2) const
     {

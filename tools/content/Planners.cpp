@@ -3,8 +3,8 @@
 #include "content/arsenal/ArsenalPlanner.h"
 #include "content/art/ArtPlanner.h"
 #include "content/audio/AudioPlanner.h"
-#include "content/landscape/LandscapePlanner.h"
 #include "content/check/References.h"
+#include "content/landscape/LandscapePlanner.h"
 #include "content/rules/RulePlanner.h"
 #include "content/text/TextPlanner.h"
 

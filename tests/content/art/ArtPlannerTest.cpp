@@ -11,18 +11,21 @@ using Art = SourceTree;
 
 std::string filledFrame(const std::string& name, const std::string& size, const std::string& color)
 {
-    return fmt::format(R"(<frame name="{}" size="{}"><rect width="2048" height="2048" fill="{}"/></frame>)", name, size, color);
+    return fmt::format(R"(<frame name="{}" size="{}"><rect width="2048" height="2048" fill="{}"/></frame>)", name, size,
+                       color);
 }
 
 TEST_F(Art, SourcesShareASheetWhoseFramesDoNotBleed)
 {
-    writeArt("a.xml", R"(<sheet path="role/s.jpeg">)" + filledFrame("red.png", "30 20", "#f00") + filledFrame("same.png", "30 20", "#f00") + "</sheet>");
+    writeArt("a.xml", R"(<sheet path="role/s.jpeg">)" + filledFrame("red.png", "30 20", "#f00")
+                          + filledFrame("same.png", "30 20", "#f00") + "</sheet>");
     writeArt("b.xml", R"(<sheet path="role/s.jpeg">)" + filledFrame("blue.png", "8 40", "#00f") + "</sheet>");
     const Package package = build();
 
-    EXPECT_THAT(package.at("role/s.plist"),
-                HasSubstr("<key>blue.png</key><dict><key>frame</key><string>{{1,2},{8,40}}</string><key>offset</key>"
-                          "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{8,40}</string>"));
+    EXPECT_THAT(
+        package.at("role/s.plist"),
+        HasSubstr("<key>blue.png</key><dict><key>frame</key><string>{{1,2},{8,40}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{8,40}</string>"));
     EXPECT_THAT(package.at("role/s.plist"), HasSubstr("<key>textureFileName</key><string>s.jpeg</string>"));
     const Image texture = decodePng(package.at("role/s.jpeg"));
     EXPECT_EQ(texture(0, 0).a, 0);
@@ -38,7 +41,8 @@ TEST_F(Art, SourcesShareASheetWhoseFramesDoNotBleed)
 TEST_F(Art, TheBitmapFontHasTheCharactersOfItsText)
 {
     write("text/talk.xml", "<line>起飞</line>");
-    writeArt("font.xml", R"(<bitmap-font path="font/talk.fnt" text="text/talk.xml" font-size="20" line-height="26" fill="#fff"/>)");
+    writeArt("font.xml",
+             R"(<bitmap-font path="font/talk.fnt" text="text/talk.xml" font-size="20" line-height="26" fill="#fff"/>)");
     const Package package = build();
 
     const std::string& font = package.at("font/talk.fnt");
@@ -69,7 +73,9 @@ TEST_F(Art, ThePackageDoesNotDependOnThreadsOrTheCache)
 
 TEST_F(Art, FaultsStopTheBuildAndNameTheirPlace)
 {
-    const auto picture = [](const std::string& body) { return R"(<picture path="p.png" size="8 8">)" + body + "</picture>"; };
+    const auto picture = [](const std::string& body) {
+        return R"(<picture path="p.png" size="8 8">)" + body + "</picture>";
+    };
     const auto sheet = [](const std::string& frames) { return R"(<sheet path="s.png">)" + frames + "</sheet>"; };
     const std::pair<std::string, std::string> cases[] = {
         {picture("<rivit/>"), "art/a.xml:2: <rivit> is neither a part"},
@@ -79,7 +85,8 @@ TEST_F(Art, FaultsStopTheBuildAndNameTheirPlace)
         {picture("") + picture(""), R"(art/a.xml: "p.png" is already made)"},
         {R"(<picture path="p.png" size="2049 8"/>)", "art/a.xml:2: a picture's sides"},
         {R"(<include file="gone.xml"/>)", "art/a.xml:2: "},
-        {sheet(filledFrame("f", "4 4", "#000") + filledFrame("f", "4 4", "#fff")), R"(art/a.xml:2: the frame "f" is already drawn)"},
+        {sheet(filledFrame("f", "4 4", "#000") + filledFrame("f", "4 4", "#fff")),
+         R"(art/a.xml:2: the frame "f" is already drawn)"},
         {sheet(filledFrame("f", "2048 1", "#000")), "s.png: the frames do not fit"},
     };
     for (const auto& [body, message] : cases) {
@@ -93,13 +100,15 @@ TEST_F(Art, CopiedTextsAreCheckedFirst)
     write("layouts/Home.json", "{ // a comment\n\"widgets\": [],\n}");
     write("config/gate.json", "[1]");
     const Package package = build();
-    EXPECT_TRUE(package.contains("Home.json") && package.contains("config/gate.json") && package.contains("font/text.ttc"));
+    EXPECT_TRUE(package.contains("Home.json") && package.contains("config/gate.json")
+                && package.contains("font/text.ttc"));
 
     write("config/gate.json", "[1,\n2\n3]");
     write("text/xml/talk.xml", "<a>\n🛩</a>");
     write("text/data.txt", "\xff");
-    EXPECT_THAT([&] { build(); }, AllOf(FailsWith("config/gate.json:3: "), FailsWith("text/xml/talk.xml:2: the font lacks"),
-                                       FailsWith("text/data.txt:1: the text is not UTF-8")));
+    EXPECT_THAT([&] { build(); },
+                AllOf(FailsWith("config/gate.json:3: "), FailsWith("text/xml/talk.xml:2: the font lacks"),
+                      FailsWith("text/data.txt:1: the text is not UTF-8")));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 /// A picture 40 pixels square, with its origin at the centre.
 Image painted(const std::string& body, const std::string& attributes = "")
 {
-    return paint(parseXml(fmt::format(R"(<picture size="40 40" origin="center" {}>{}</picture>)", attributes, body), "test"));
+    return paint(
+        parseXml(fmt::format(R"(<picture size="40 40" origin="center" {}>{}</picture>)", attributes, body), "test"));
 }
 
 std::string colorAt(const Image& image, int x, int y)
@@ -32,7 +33,8 @@ float area(const Image& image)
 
 TEST(Painter, ASolidKeepsItsColourWhereLevelAndIsLitFromTheUpperLeft)
 {
-    const std::string slab = R"(<solid bevel="6" gloss="0"><rect x="-16" y="-16" width="32" height="32" fill="#806040"/></solid>)";
+    const std::string slab =
+        R"(<solid bevel="6" gloss="0"><rect x="-16" y="-16" width="32" height="32" fill="#806040"/></solid>)";
     const Image upright = painted(slab);
     EXPECT_EQ(colorAt(upright, 0, 0), "#806040");
     EXPECT_GT(upright(20, 7).luminance(), upright(20, 20).luminance());
@@ -60,7 +62,8 @@ TEST(Painter, AModelIsOrderedByHeightAndTurnsInSpace)
         return painted(fmt::format(R"(<model roll="{}">
             <solid z="8" bevel="0" gloss="0"><rect x="-3" y="-3" width="6" height="6" fill="#0f0"/></solid>
             <solid bevel="0" gloss="0" under="#00f"><rect x="-18" y="-8" width="36" height="16" fill="#f00"/></solid>
-        </model>)", roll));
+        </model>)",
+                                   roll));
     };
     EXPECT_EQ(colorAt(wing(0), 0, 0), "#00ff00");
     EXPECT_EQ(colorAt(wing(180), 0, 0), "#0000ff");

@@ -9,7 +9,9 @@ namespace {
 
 std::string expand(const std::string& body, const std::string& library = "")
 {
-    const auto read = [&](const std::string& file) { return "<art>" + (file == "main.xml" ? body : library) + "</art>"; };
+    const auto read = [&](const std::string& file) {
+        return "<art>" + (file == "main.xml" ? body : library) + "</art>";
+    };
     std::string xml;
     for (const Element& element : expandSource("main.xml", read))
         xml += toXml(element);
@@ -47,7 +49,8 @@ TEST(Template, StatementsExpand)
         {R"(<mirror><a/></mirror>)", R"x(<g><a></a><g transform="scale(-1 1)"><a></a></g></g>)x"},
         {R"(<part name="p" r="1" d="{2 * r}"><a>{d}</a></part><p/><call part="p" r="4"/>)", "<a>2</a><a>8</a>"},
         // What fills a slot belongs to the caller, whatever the part calls its own variables.
-        {R"(<let r="7"/><part name="p" r="1"><slot/></part><part name="q" r="2"><p><slot/></p></part><q><a>{r}</a></q>)", "<a>7</a>"},
+        {R"(<let r="7"/><part name="p" r="1"><slot/></part><part name="q" r="2"><p><slot/></p></part><q><a>{r}</a></q>)",
+         "<a>7</a>"},
     };
     for (const auto& [body, expected] : cases)
         EXPECT_EQ(expand(body), expected) << body;
@@ -74,7 +77,8 @@ TEST(Template, FaultsNameTheirLine)
         {R"(<for each="i" to="3" step="0"/>)", "the step is 0"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT([&] { expand(std::string("\n") + fault.first); }, FailsWith(std::string("art/main.xml:2: ") + fault.second));
+        EXPECT_THAT([&] { expand(std::string("\n") + fault.first); },
+                    FailsWith(std::string("art/main.xml:2: ") + fault.second));
 }
 
 } // namespace

@@ -34,8 +34,10 @@ TEST(References, PosesLieInsideTheirSheet)
 {
     Package package = sheetOf("role/hero/9/9.jpeg", {"player_m_9_0.png", "player_m_9_1.png", "player_d_9_0.png"});
     const auto checkBroken = [&](const char* range) {
-        package["config/config_player.json"] = fmt::format(R"({{"playerAnimation":[{{"id":9,"normal":"0;1","left":"-1;-1",
-            "right":"-1;-1","turn":"-1;-1","enter":"-1;-1","broken":"{}"}}]}})", range);
+        package["config/config_player.json"] =
+            fmt::format(R"({{"playerAnimation":[{{"id":9,"normal":"0;1","left":"-1;-1",
+            "right":"-1;-1","turn":"-1;-1","enter":"-1;-1","broken":"{}"}}]}})",
+                        range);
         checkPlaneFrames(package);
     };
     checkBroken("0;0");

@@ -53,7 +53,9 @@ TEST_F(Build, APartialBuildKeepsTheJobsThatMatchAndSkipsTheChecks)
     const auto job = [](const std::string& name, const std::string& source) {
         return Job{name, source, "", [name](const auto&) { return Package{{name, ""}}; }};
     };
-    Plan plan{.sources = {}, .font = {}, .jobs = {job("map/1", "art/a.xml"), job("map/2", "art/b.xml"), job("role/1", "art/c.xml")}};
+    Plan plan{.sources = {},
+              .font = {},
+              .jobs = {job("map/1", "art/a.xml"), job("map/2", "art/b.xml"), job("role/1", "art/c.xml")}};
     plan.checks.emplace_back([](const Package&) { fail("check", "dangling"); });
     EXPECT_THAT([&] { content::build(plan, cache()); }, FailsWith("dangling"));
 

@@ -83,7 +83,8 @@ PackedSheet packSheet(const std::vector<std::string>& pictures, std::string_view
     return sheet;
 }
 
-Package makeSheet(const std::string& path, const std::vector<std::string>& names, const std::vector<std::string>& pictures)
+Package makeSheet(const std::string& path, const std::vector<std::string>& names,
+                  const std::vector<std::string>& pictures)
 {
     const PackedSheet sheet = packSheet(pictures, path);
     std::string entries = "<key>frames</key>\n<dict>\n";
@@ -124,7 +125,8 @@ std::string withExtension(const std::string& path, std::string_view extension)
 
 std::string propertyList(std::string_view entries)
 {
-    return fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n{}</dict>\n</plist>\n", entries);
+    return fmt::format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n{}</dict>\n</plist>\n", entries);
 }
 
 } // namespace content

@@ -25,7 +25,8 @@ struct PackedSheet {
 PackedSheet packSheet(const std::vector<std::string>& pictures, std::string_view place);
 
 /// The texture at `path`, and beside it the property list that names its frames.
-Package makeSheet(const std::string& path, const std::vector<std::string>& names, const std::vector<std::string>& pictures);
+Package makeSheet(const std::string& path, const std::vector<std::string>& names,
+                  const std::vector<std::string>& pictures);
 
 /// The frames that a property list names; none when it is not a sheet's.
 std::vector<NamedFrame> framesOf(const std::string& propertyList);

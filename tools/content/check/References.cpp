@@ -99,7 +99,8 @@ void checkLayoutPictures(const std::string& text, const std::string& source, con
     for (std::string line; std::getline(lines, line); ++number) {
         for (std::sregex_iterator match(line.begin(), line.end(), kPicture), end; match != end; ++match) {
             const std::string pattern = std::regex_replace(match->str(1), kPlaceholder, "*");
-            if (std::ranges::none_of(names, [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; }))
+            if (std::ranges::none_of(
+                    names, [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; }))
                 fail(fmt::format("{}:{}", source, number), "the picture {} is not drawn", match->str(1));
         }
     }
@@ -120,13 +121,14 @@ void checkParticleTextures(const Package& package)
 
 void checkPlaneFrames(const Package& package)
 {
-    constexpr std::pair<const char*, char> kPoses[]
-        = {{"normal", 'm'}, {"left", 'm'}, {"right", 'm'}, {"turn", 'm'}, {"enter", 'b'}, {"broken", 'd'}};
+    constexpr std::pair<const char*, char> kPoses[] = {{"normal", 'm'}, {"left", 'm'},  {"right", 'm'},
+                                                       {"turn", 'm'},   {"enter", 'b'}, {"broken", 'd'}};
     rapidjson::Document table;
     table.Parse(package.at(kPlayerTable).c_str());
     for (const rapidjson::Value& poses : table["playerAnimation"].GetArray()) {
         const int type = poses["id"].GetInt();
-        const SheetFrames sheet(package, fmt::format("role/hero/{0}/{0}.plist", type), fmt::format("config/arsenal.xml, plane {}", type));
+        const SheetFrames sheet(package, fmt::format("role/hero/{0}/{0}.plist", type),
+                                fmt::format("config/arsenal.xml, plane {}", type));
         for (const auto& [pose, letter] : kPoses)
             sheet.requireRange(fmt::format("player_{}_{}_", letter, type), poses[pose].GetString());
     }
@@ -144,7 +146,8 @@ void planReferenceChecks(Plan& plan)
     const std::filesystem::path sources = plan.sources;
     for (const std::string& file : listFiles(sources / "layouts")) {
         const std::string source = "layouts/" + file;
-        plan.checks.emplace_back([=](const Package& package) { checkLayoutPictures(readFile(sources / source), source, package); });
+        plan.checks.emplace_back(
+            [=](const Package& package) { checkLayoutPictures(readFile(sources / source), source, package); });
     }
     plan.checks.emplace_back(checkParticleTextures);
     plan.checks.emplace_back(checkPlaneFrames);

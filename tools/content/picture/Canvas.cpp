@@ -6,13 +6,15 @@
 
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 namespace content {
 
 namespace {
 
 constexpr std::string_view kFontFamily = "WenQuanYi Micro Hei";
-constexpr std::string_view kDefinitions = "defs linearGradient radialGradient clipPath mask pattern filter marker symbol";
+constexpr std::string_view kDefinitions =
+    "defs linearGradient radialGradient clipPath mask pattern filter marker symbol";
 constexpr std::string_view kShapes = "g path rect circle ellipse line polyline polygon text tspan use stop svg";
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 
@@ -110,15 +112,16 @@ void appendSvg(std::string& svg, const Element& element)
 Layer trimmed(const Grid<std::uint32_t>& surface)
 {
     int left = surface.width(), right = -1, top = surface.height(), bottom = -1;
+    const std::vector<std::uint32_t> emptyRow(surface.width());
     for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (surface(x, y) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-        }
+        const std::span row(&surface(0, y), emptyRow.size());
+        if (std::equal(emptyRow.begin(), emptyRow.end(), row.data()))
+            continue;
+        const auto isDrawn = [](std::uint32_t word) { return word != 0; };
+        left = std::min<int>(left, std::find_if(row.begin(), row.end(), isDrawn) - row.begin());
+        right = std::max<int>(right, row.rend() - std::find_if(row.rbegin(), row.rend(), isDrawn) - 1);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0)
         return {};
@@ -135,7 +138,8 @@ Layer rasterise(const std::string& svg, int width, int height, const Element& or
 {
     Grid<std::uint32_t> pixels(width, height);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixels(0, 0)), CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixels(0, 0)), CAIRO_FORMAT_ARGB32, width,
+                                            height, width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     GError* error = nullptr;
@@ -177,6 +181,11 @@ Layer Canvas::drawSvg(const std::vector<const Element*>& elements) const
     for (std::size_t group = 0; group < groups.size(); ++group)
         svg += "</g>";
     return rasterise(svg + "</svg>", width, height, *elements.front());
+}
+
+std::string_view svgRendererVersion()
+{
+    return LIBRSVG_VERSION;
 }
 
 std::string collectDefinitions(const Element& root)

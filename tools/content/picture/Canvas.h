@@ -30,6 +30,8 @@ struct Canvas {
     Layer drawSvg(const std::vector<const Element*>& elements) const;
 };
 
+std::string_view svgRendererVersion();
+
 /// The SVG of the gradients, clip paths and the like anywhere below `root`.
 std::string collectDefinitions(const Element& root);
 

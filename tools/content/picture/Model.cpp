@@ -11,6 +11,8 @@ namespace {
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 constexpr float kNowhere = -1e9f;
 constexpr float kCovered = 0.5f;
+/// In samples. Without it the two faces of a flat solid would fight over which is in front.
+constexpr float kThinnest = 0.01f;
 /// In units: how far a shadow can fall, and how far from a wall its corner is dim.
 constexpr float kShadowReach = 16;
 constexpr float kCornerWidth = 2;
@@ -106,7 +108,8 @@ void Model::add(const Relief& relief, const Element& solid, const Canvas& canvas
 
     for (const float side : {1.0f, -1.0f}) {
         const auto vertex = [&](int x, int y) {
-            const float thickness = coverage(x, y) < kCovered ? 0 : relief.height(x, y) + (side > 0 ? wall : 0);
+            const float rise = coverage(x, y) < kCovered ? 0 : relief.height(x, y) + (side > 0 ? wall : 0);
+            const float thickness = std::max(rise, kThinnest);
             Vec3 position = Vec3{static_cast<float>(relief.albedo.left + x), static_cast<float>(relief.albedo.top + y),
                                  side * thickness}
                             - m_origin;

@@ -38,8 +38,9 @@ Field spreadDistancesTransposed(const Field& squared)
         apexes.assign(1, 0);
         starts.assign(1, -INFINITY);
         for (int x = 1; x < squared.width(); ++x) {
-            const auto crossing
-                = [&] { return (lifted(x) - lifted(apexes.back())) / static_cast<float>(2 * (x - apexes.back())); };
+            const auto crossing = [&] {
+                return (lifted(x) - lifted(apexes.back())) / static_cast<float>(2 * (x - apexes.back()));
+            };
             while (crossing() <= starts.back()) {
                 apexes.pop_back();
                 starts.pop_back();
@@ -59,28 +60,32 @@ Field spreadDistancesTransposed(const Field& squared)
 }
 
 /// Solves ∇²u = −2 inside the shape, starting from the solution at half the size.
-Field membrane(const Field& coverage)
+Field membrane(const Field& shape)
 {
     constexpr int kSmallest = 8;
     constexpr int kSweeps = 16;
     constexpr float kOverRelaxation = 1.6f;
 
+    // An empty border gives every cell of the shape four neighbours.
+    const Field coverage = shape.cropped(-1, -1, shape.width() + 2, shape.height() + 2);
     Field u(coverage.width(), coverage.height());
-    if (std::min(u.width(), u.height()) > kSmallest) {
-        const Field coarse = membrane(shrunk(coverage, 2));
+    if (std::min(shape.width(), shape.height()) > kSmallest) {
+        const Field coarse = membrane(shrunk(shape, 2));
         u.each([&](int x, int y, float& value) {
-            value = 4 * coverage(x, y) * coarse.sample(0.5f * x - 0.25f, 0.5f * y - 0.25f);
+            if (coverage(x, y) > 0)
+                value = 4 * coverage(x, y) * coarse.sample(0.5f * x - 0.75f, 0.5f * y - 0.75f);
         });
     }
-    for (int sweep = 0; sweep < kSweeps; ++sweep) {
-        u.each([&](int x, int y, float& value) {
-            if (const float covered = coverage(x, y); covered > 0) {
-                const float around = u.orZero(x - 1, y) + u.orZero(x + 1, y) + u.orZero(x, y - 1) + u.orZero(x, y + 1);
-                value = mix(value, covered * covered * (around + 2) / 4, kOverRelaxation);
+    // Alternating between the squares of a chessboard leaves no cell waiting for the one before it.
+    for (int half = 0; half < 2 * kSweeps; ++half) {
+        for (int y = 1; y + 1 < u.height(); ++y) {
+            for (int x = 1 + (y + half) % 2; x + 1 < u.width(); x += 2) {
+                const float around = u(x - 1, y) + u(x + 1, y) + u(x, y - 1) + u(x, y + 1);
+                u(x, y) = mix(u(x, y), coverage(x, y) * coverage(x, y) * (around + 2) / 4, kOverRelaxation);
             }
-        });
+        }
     }
-    return u;
+    return u.cropped(1, 1, shape.width(), shape.height());
 }
 
 } // namespace

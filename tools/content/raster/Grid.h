@@ -65,7 +65,12 @@ public:
     /// A copy of a part, which may reach beyond the edges.
     Grid cropped(int left, int top, int width, int height) const
     {
-        return from(width, height, [&](int x, int y) { return orZero(left + x, top + y); });
+        Grid part(width, height);
+        const int first = std::max(left, 0);
+        const int count = std::min(left + width, m_width) - first;
+        for (int y = std::max(top, 0); count > 0 && y < std::min(top + height, m_height); ++y)
+            std::copy_n(&(*this)(first, y), count, &part(first - left, y - top));
+        return part;
     }
 
     auto begin() { return m_cells.begin(); }

@@ -32,10 +32,6 @@ Rgba blended(Rgba top, Rgba bottom, Blend blend)
 
 void growToHold(Layer& layer, const Layer& other)
 {
-    if (layer.image.empty()) {
-        layer = {Image(other.image.width(), other.image.height()), other.left, other.top};
-        return;
-    }
     const int left = std::min(layer.left, other.left);
     const int top = std::min(layer.top, other.top);
     const int width = std::max(layer.left + layer.image.width(), other.left + other.image.width()) - left;
@@ -54,8 +50,13 @@ void Layer::draw(const Layer& source, Blend blend)
     }
     if (source.image.empty())
         return;
-    if (blend == Blend::Over || blend == Blend::Under || blend == Blend::Add)
+    if (blend == Blend::Over || blend == Blend::Under || blend == Blend::Add) {
+        if (image.empty()) {
+            *this = source;
+            return;
+        }
         growToHold(*this, source);
+    }
     for (int y = 0; y < source.image.height(); ++y) {
         for (int x = 0; x < source.image.width(); ++x) {
             const int column = source.left + x - left;
