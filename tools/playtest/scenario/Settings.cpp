@@ -67,6 +67,8 @@ const Glossary<std::function<void(Words&)>> kSettings{
     {"nickname", [](Words& words) { QvtSetNickName(words.text().c_str()); }},
     {"passed", [](Words& words) { BKUserData::setScenePass(words.integer()); }},
     {"lives", [](Words& words) { GrivoGameMgr::shareGrivoGameMgr()->setPlaneLifeCount(words.integer()); }},
+    {"run-coins", [](Words& words) { GrivoGameMgr::shareGrivoGameMgr()->SetPlayerCoin(words.integer()); }},
+    {"cleared", [](Words&) { GrivoGameMgr::shareGrivoGameMgr()->SendCommand(GAME_COMMAND_GATE_NEXT); }},
     {"charge", [](Words& words) { statusBar().setXuliCurrent(static_cast<float>(words.number())); }},
     {"gun-grade", [](Words& words) { plane().setMgGrade(words.integer()); }},
     {"invincible", setInvincible},
