@@ -25,6 +25,17 @@ namespace {
 constexpr int kDeepestNesting = 32;
 constexpr int kMostWidgets = 5000;
 
+bool isDeeperThan(const Value& value, int levels)
+{
+    const auto deeper = [levels](const Value& inner) { return isDeeperThan(inner, levels - 1); };
+    if (levels < 0)
+        return true;
+    if (value.IsArray())
+        return std::any_of(value.Begin(), value.End(), deeper);
+    return value.IsObject()
+        && std::any_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return deeper(member.value); });
+}
+
 class WidgetTreeReader {
 public:
     WidgetTreeReader(LayoutFields& file, rapidjson::Document::AllocatorType& allocator)
@@ -156,12 +167,15 @@ void readAnimation(Layout& layout, const std::string& name, const Value& descrip
 Layout* readLayout(std::string_view json)
 {
     constexpr unsigned kSyntax
-        = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
+        = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag | rapidjson::kParseIterativeFlag;
     rapidjson::Document document;
     if (document.Parse<kSyntax>(json.data(), json.size()).HasParseError()) {
         const auto line = 1 + std::ranges::count(json.substr(0, document.GetErrorOffset()), '\n');
         throw LayoutError(fmt::format("line {}: {}", line, rapidjson::GetParseError_En(document.GetParseError())));
     }
+
+    if (isDeeperThan(document, 2 * kDeepestNesting))
+        throw LayoutError("nested too deeply");
 
     LayoutFields file(document, "the file");
     auto* layout = engine::create<Layout>();

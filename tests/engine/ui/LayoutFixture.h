@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/scene/TrueTypeFace.h"
 #include "engine/ui/TouchGroup.h"
 #include "support/ResourceFolderTest.h"
 
@@ -17,7 +17,7 @@ protected:
         writePicture("red.png", {100, 40, kRedPixel});
         writePicture("green.png", {100, 40, kGreenPixel});
         writePicture("tall.png", {100, 120, kRedPixel});
-        borrow("font/text.ttc");
+        borrow(std::string(engine::TrueTypeFace::kResource));
     }
 
     engine::Layout* load(std::string_view json)

@@ -86,7 +86,7 @@ TEST_F(LayoutTest, AMalformedLayoutIsRefusedWithThePlaceNamed)
         EXPECT_EQ(load(json), nullptr) << json;
         EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(HasSubstr("layout.json"), HasSubstr(place)))) << json;
     }
-    EXPECT_EQ(load(std::string(1'000'000, '[')), nullptr);
+    EXPECT_EQ(load(std::string(1'000'000, '[') + std::string(1'000'000, ']')), nullptr);
     expectErrorNaming("layout.json");
     EXPECT_THAT(m_group->getChildren(), testing::IsEmpty());
 }

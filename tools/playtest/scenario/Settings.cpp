@@ -33,6 +33,15 @@ void setCoins(Words& words)
     QvtAddCoin(words.integer());
 }
 
+/// As if they had been picked up, so they count as medals too.
+void setRunCoins(Words& words)
+{
+    GrivoGameMgr* manager = GrivoGameMgr::shareGrivoGameMgr();
+    const int coins = words.integer();
+    manager->SetSceneMedals(manager->GetSceneMedals() + coins - manager->GetPlayerCoin());
+    manager->SetPlayerCoin(coins);
+}
+
 void setItem(Words& words)
 {
     const int item = words.integer();
@@ -67,7 +76,7 @@ const Glossary<std::function<void(Words&)>> kSettings{
     {"nickname", [](Words& words) { QvtSetNickName(words.text().c_str()); }},
     {"passed", [](Words& words) { BKUserData::setScenePass(words.integer()); }},
     {"lives", [](Words& words) { GrivoGameMgr::shareGrivoGameMgr()->setPlaneLifeCount(words.integer()); }},
-    {"run-coins", [](Words& words) { GrivoGameMgr::shareGrivoGameMgr()->SetPlayerCoin(words.integer()); }},
+    {"run-coins", setRunCoins},
     {"cleared", [](Words&) { GrivoGameMgr::shareGrivoGameMgr()->SendCommand(GAME_COMMAND_GATE_NEXT); }},
     {"charge", [](Words& words) { statusBar().setXuliCurrent(static_cast<float>(words.number())); }},
     {"gun-grade", [](Words& words) { plane().setMgGrade(words.integer()); }},
