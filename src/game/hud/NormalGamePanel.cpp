@@ -265,8 +265,9 @@ void NormalGamePanel::on_pressed_btn_shield()
 void NormalGamePanel::keyBackClicked()
 {
     const Node* lostDialog = manager().getLostDialog();
-    if ((lostDialog && lostDialog->getParent()) || Talking::is_talking || manager().isEnding()
-        || manager().isStageOver())
+    // A won boss-mode stage is not marked as over: it only hides the display.
+    const bool over = manager().isStageOver() || (manager().isPlaying() && !isVisible());
+    if (over || (lostDialog && lostDialog->getParent()) || Talking::is_talking || manager().isEnding())
         return;
     on_pressed_pause();
 }

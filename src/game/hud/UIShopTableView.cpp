@@ -95,12 +95,20 @@ void UIShopTableView::reSetupItemBtn()
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const int itemId = kOffers[index].itemId;
         ShoppingItem& cell = *m_cells[index];
-        if (PlaneType::isWing(itemId) && QvtIsHaveItem(itemId)) {
-            cell.setCoinNum(0);
-            cell.setBtnType(itemId == currentWingPlane ? SHOPPING_ITEM_BTN_TYPE::Unuse : SHOPPING_ITEM_BTN_TYPE::Use);
-        } else {
-            cell.setCoinNum(QvtGetItemPrice(itemId));
+        cell.setCoinNum(QvtGetItemPrice(itemId));
+        if (PlaneType::isWing(itemId))
+            resetWPButton(cell, itemId, currentWingPlane);
+        else
             cell.setBtnType(SHOPPING_ITEM_BTN_TYPE::Buy);
-        }
     }
+}
+
+void UIShopTableView::resetWPButton(ShoppingItem& cell, int itemId, int currentWingPlane)
+{
+    if (!QvtIsHaveItem(itemId)) {
+        cell.setBtnType(SHOPPING_ITEM_BTN_TYPE::Buy);
+        return;
+    }
+    cell.setCoinNum(0);
+    cell.setBtnType(itemId == currentWingPlane ? SHOPPING_ITEM_BTN_TYPE::Unuse : SHOPPING_ITEM_BTN_TYPE::Use);
 }

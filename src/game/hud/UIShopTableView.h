@@ -16,8 +16,9 @@ public:
 private:
     void do_anim_in();
     void reSetupItemBtn();
-    void event_do_right() { page(Right); }
-    void event_do_left() { page(Left); }
+    static void resetWPButton(ShoppingItem& cell, int itemId, int currentWingPlane);
+    void event_do_right() { do_anim_right(); }
+    void event_do_left() { do_anim_left(); }
 
     std::vector<ShoppingItem*> m_cells;
 };

@@ -220,9 +220,9 @@ void UiAchieveP1::playStarSoundEffect(int index)
 
 void UiAchieveP1::showChestDialog()
 {
-    ChestDialog* chest = ChestDialog::create(ChestDialog::do_get_chest, [this] { runFlyOutAnim(kStayAfterChestSeconds); });
+    ChestDialog* chest = ChestDialog::create(ChestDialog::do_get_chest, [this] { chest_cb_continue(); });
     if (!chest) {
-        runFlyOutAnim(kStayAfterChestSeconds);
+        chest_cb_continue();
         return;
     }
     addChild(chest, kChestZ);
@@ -230,6 +230,11 @@ void UiAchieveP1::showChestDialog()
         chest->openBoardWithCount(0, 2);
     else
         chest->openBoardWithCount(1, 1);
+}
+
+void UiAchieveP1::chest_cb_continue()
+{
+    runFlyOutAnim(kStayAfterChestSeconds);
 }
 
 void UiAchieveP1::runFlyOutAnim(float stay)

@@ -33,6 +33,7 @@ private:
     static void stamp(engine::Node& node, float wait, int sound);
     static void playStarSoundEffect(int index);
     void showChestDialog();
+    void chest_cb_continue();
     /// The board stays for `stay` seconds more.
     void runFlyOutAnim(float stay);
     void doFlyOut(float stay);

@@ -101,8 +101,8 @@ void UiSettingAndShopping::addButtons()
     addAt(*menu,
           MenuItem::create("setting/btn_homepage.png", "setting/btn_homepage_pressed.png", [this] { on_btn_home(); }),
           {415, 310});
-    m_closeButton = addAt(*menu, MenuItem::create(blinkingCloseImage(), spriteOf("setting/icon_close_pressed2.png"), resume),
-                          {565, 917});
+    m_closeButton = addAt(
+        *menu, MenuItem::create(blinkingCloseImage(), spriteOf("setting/icon_close_pressed2.png"), resume), {565, 917});
 }
 
 void UiSettingAndShopping::hideShop()
@@ -144,15 +144,20 @@ void UiSettingAndShopping::refitPlane()
         player->deleteWingPlane();
     } else if (chosen != wingPlaneKindOf(*player)) {
         player->addWingPlane(chosen);
-        player->setWingPlaneGrade(BKUserData::shareBKUserData()->getWingPlaneGrade(BKUserData::getCurrentUseWingPlane()));
+        player->setWingPlaneGrade(
+            BKUserData::shareBKUserData()->getWingPlaneGrade(BKUserData::getCurrentUseWingPlane()));
     }
     player->startFire();
 }
 
 void UiSettingAndShopping::on_btn_home()
 {
-    if (!leave())
-        return;
+    if (leave())
+        goto_home();
+}
+
+void UiSettingAndShopping::goto_home()
+{
     abandonRun();
     GrivoGameMgr::shareGrivoGameMgr()->SendCommand(GAME_COMMAND_HOME);
 }

@@ -29,6 +29,7 @@ private:
     bool leave();
     void return_to_game();
     void on_btn_home();
+    void goto_home();
     void on_btn_setting();
     static void do_left();
     static void do_right();

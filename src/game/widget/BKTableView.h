@@ -25,9 +25,6 @@ public:
     void onExit() override;
 
 protected:
-    /// The way that the items move: to the right brings the item on the left into the middle.
-    enum Way : int { Right = -1, Left = 1 };
-
     /// The centre of the slot `place` (-1, 0 or 1) from the middle.
     static engine::Vec2 slotPosition(int place);
 
@@ -35,10 +32,15 @@ protected:
     void setItems(std::vector<engine::Node*> items, int middle);
     /// The item that many places after the middle one, round the ring.
     engine::Node& itemAt(int place) const;
-    /// Pages at once, also in the middle of another animation.
-    void page(Way way);
+    /// Page at once, also in the middle of another animation. To the right, the item on the left comes to the middle.
+    void do_anim_right() { page(Right); }
+    void do_anim_left() { page(Left); }
 
 private:
+    /// The way that the items move, as the step of the middle index.
+    enum Way : int { Right = -1, Left = 1 };
+
+    void page(Way way);
     int get_item_id(int index, int places) const;
     void set_mid_id(int step);
     static void outside(engine::Node& item);

@@ -8,6 +8,7 @@
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/BKUserData.h"
 #include "game/hud/StageFixture.h"
+#include "game/player/PlaneParts.h"
 #include "game/player/wing/WingPlane.h"
 #include "game/widget/Purse.h"
 
@@ -62,7 +63,7 @@ TEST_F(GamePanelTest, TheGaugeGainsOneASecondAndCarriesOverToTheNextStage)
 TEST_F(GamePanelTest, TheBarsFollowBloodAndLives)
 {
     play(1);
-    const Node* bar = Sight::pictures("sp_blood_1").at(0);
+    const Node* bar = Sight::nodes([](Node& node) { return node.getPosition() == Vec2(160, 926); }).at(0);
     const float fullWidth = bar->getContentSize().width;
     plane()->clearInvincibleStatus();
     plane()->reduceBlood(plane()->getLife() / 4);
@@ -76,8 +77,8 @@ TEST_F(GamePanelTest, TheBarsFollowBloodAndLives)
 
 TEST(CoinBox, WidensAboveEachPowerOfTen)
 {
-    const std::pair<int, float> widths[]
-        = {{10'000, 126}, {10'001, 141}, {100'000, 141}, {100'001, 156}, {1'000'000, 156}, {1'000'001, 171}};
+    const std::pair<int, float> widths[] = {{10'000, 126},  {10'001, 141},    {100'000, 141},
+                                            {100'001, 156}, {1'000'000, 156}, {1'000'001, 171}};
     for (const auto& [total, width] : widths)
         EXPECT_EQ(coinBoxWidth(total), width) << total;
 }
@@ -103,8 +104,8 @@ TEST_F(PauseMenuTest, ResumingKeepsTheWingPlanesAndGivesNewOnesTheirGrade)
     EXPECT_EQ(resumeWith(ItemName::kZhenlie).get(), first.get());
     const RefPtr<WingPlane> other = resumeWith(ItemName::kZhineng);
     EXPECT_EQ(other->getPlaneType(), ItemId::kZhineng);
-    EXPECT_LT(other->getGrade(), first->getGrade());
-    EXPECT_EQ(resumeWith(ItemName::kZhenlie)->getGrade(), first->getGrade());
+    EXPECT_EQ(other->getWeapon(kMainGunKey)->getGrade(), 1);
+    EXPECT_EQ(resumeWith(ItemName::kZhenlie)->getWeapon(kMainGunKey)->getGrade(), 3);
 }
 
 TEST_F(PauseMenuTest, ResumingBringsTheMusicBackOnlyWithSoundOn)

@@ -1,5 +1,5 @@
-#include "game/widget/BKTableView.h"
 #include "engine/ui/Menu.h"
+#include "game/widget/BKTableView.h"
 #include "game/widget/Scenery.h"
 #include "game/widget/UIGuideWithButtonLayer.h"
 #include "game/widget/UiYesDialogSP.h"
@@ -17,10 +17,9 @@ public:
         setItems({Node::create(), Node::create(), Node::create(), Node::create(), Node::create()}, 0);
     }
 
+    using BKTableView::do_anim_left;
+    using BKTableView::do_anim_right;
     using BKTableView::itemAt;
-    using BKTableView::Left;
-    using BKTableView::page;
-    using BKTableView::Right;
 };
 
 class CarouselTest : public EffectsTest {
@@ -45,7 +44,8 @@ TEST_F(CarouselTest, ADragStepsEachPitchAndItsRestDecidesTheLastPage)
     const struct {
         Vec2 move;
         int middle;
-    } drags[] = {{{79, 0}, 0}, {{90, 0}, 4}, {{-90, 0}, 0}, {{100, 90}, 0}, {{400, 0}, 3}, {{-267.5, 0}, 4}, {{-268.5, 0}, 1}};
+    } drags[] = {{{79, 0}, 0},  {{90, 0}, 4},     {{-90, 0}, 0},   {{100, 90}, 0},
+                 {{400, 0}, 3}, {{-267.5, 0}, 4}, {{-268.5, 0}, 1}};
     for (const auto& [move, middle] : drags) {
         SCOPED_TRACE(testing::PrintToString(move));
         const Vec2 start(move.x > 0 ? 100 : 500, 200);
@@ -61,8 +61,8 @@ TEST_F(CarouselTest, APageCommandInTheMiddleOfAnotherLeavesTheItemsInLine)
 {
     for (int frames = 1; frames <= 8; ++frames) {
         SCOPED_TRACE(frames);
-        for (const auto way : {Ring::Left, Ring::Left, Ring::Right}) {
-            m_ring->page(way);
+        for (const auto page : {&Ring::do_anim_left, &Ring::do_anim_left, &Ring::do_anim_right}) {
+            (m_ring->*page)();
             step(frames);
         }
         expectAtRestOn(frames % 5);
@@ -73,7 +73,8 @@ class ModalTest : public EffectsTest {
 protected:
     ModalTest()
     {
-        MenuItem* everywhere = MenuItem::create(holderOf(Node::create(), {640, 960}, {}), nullptr, [this] { ++m_tapsBeneath; });
+        MenuItem* everywhere =
+            MenuItem::create(holderOf(Node::create(), {640, 960}, {}), nullptr, [this] { ++m_tapsBeneath; });
         add(Menu::create({anchored(everywhere, {})}));
     }
 

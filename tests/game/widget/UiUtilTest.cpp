@@ -52,6 +52,16 @@ TEST_F(WidgetDisplayTest, ACountUpTicksOnlyWhenThereIsSomethingToCount)
     EXPECT_NEAR(countSounds("dida"), 31, 1);
 }
 
+TEST_F(WidgetDisplayTest, TheBossWarningSoundsForFiveSecondsAndHides)
+{
+    const Node* banner = add(UiUtil::showBossWarningTip());
+    wait(4.9);
+    EXPECT_TRUE(banner->isVisible());
+    wait(0.2);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(countSounds("alarm"), 25);
+}
+
 TEST_F(WidgetDisplayTest, CountersShareABatchAndReuseTheirSprites)
 {
     FrameCache::addSheet("ui2/anim_and_batch.plist");
