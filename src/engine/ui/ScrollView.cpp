@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 
-/// How much of the finger's measured speed comes from the latest frame; the rest smooths out uneven mouse events.
-constexpr float kVelocityResponse = 0.4F;
+/// The finger's speed is its mean over these: a slow display delivers the moves of several frames at once.
+constexpr std::size_t kVelocityFrames = 8;
+constexpr float kShortestFlickSeconds = 0.05F;
 
 } // namespace
 
@@ -33,9 +34,11 @@ void ScrollView::onEnter()
 
 void ScrollView::update(float dt)
 {
-    if (m_dragging && dt > 0) {
-        m_velocity = std::lerp(m_velocity, m_draggedThisFrame / dt, kVelocityResponse);
-        m_draggedThisFrame = 0;
+    if (m_dragging) {
+        m_recentFrames.front().seconds = dt;
+        m_recentFrames.insert(m_recentFrames.begin(), DragFrame());
+        if (m_recentFrames.size() > kVelocityFrames)
+            m_recentFrames.pop_back();
     }
     if (m_glide.active)
         advanceGlide(dt);
@@ -88,21 +91,25 @@ void ScrollView::beginDrag()
 {
     m_glide.active = false;
     m_dragging = true;
-    m_velocity = 0;
-    m_draggedThisFrame = 0;
+    m_recentFrames.assign(1, DragFrame());
 }
 
 void ScrollView::dragBy(Vec2 worldMove)
 {
     const float distance = offsetOf(worldMove);
-    m_draggedThisFrame += distance;
+    m_recentFrames.front().distance += distance;
     setOffset(m_offset + distance);
 }
 
 void ScrollView::endDrag()
 {
     m_dragging = false;
-    dragEnded(m_velocity);
+    DragFrame recent;
+    for (const DragFrame& frame : m_recentFrames) {
+        recent.distance += frame.distance;
+        recent.seconds += frame.seconds;
+    }
+    dragEnded(recent.distance / std::max(recent.seconds, kShortestFlickSeconds));
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Panel.h"
 
+#include <vector>
+
 namespace engine {
 
 enum class Direction { Vertical, Horizontal };
@@ -51,6 +53,11 @@ private:
         float duration = 0;
     };
 
+    struct DragFrame {
+        float distance = 0;
+        float seconds = 0;
+    };
+
     /// The part of a move on the screen that counts as offset.
     float offsetOf(Vec2 worldMove) const;
     void advanceGlide(float dt);
@@ -64,8 +71,8 @@ private:
     float m_offset = 0;
     Glide m_glide;
     bool m_dragging = false;
-    float m_draggedThisFrame = 0;
-    float m_velocity = 0;
+    /// The drag's last frames, the present one first.
+    std::vector<DragFrame> m_recentFrames;
 };
 
 } // namespace engine

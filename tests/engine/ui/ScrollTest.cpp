@@ -77,6 +77,17 @@ TEST_F(ListViewTest, AFlickCoastsEverSlowerAndAFingerCatchesIt)
     EXPECT_EQ(takeEvents(), "");
 }
 
+TEST_F(ListViewTest, AFlickCoastsAlsoWhenASlowDisplayDeliversItInBursts)
+{
+    press({120, 120});
+    moveFinger({120, 170});
+    step(5);
+    moveFinger({120, 220});
+    release();
+    wait(1);
+    EXPECT_GT(m_list->getOffset(), 250);
+}
+
 TEST_F(ListViewTest, ItTellsOfItsEndsAfterTheScrolling)
 {
     m_list->scrollToPercent(100, 0.01F, false);

@@ -77,7 +77,6 @@ const Glossary<std::function<void(Words&)>> kSettings{
     {"passed", [](Words& words) { BKUserData::setScenePass(words.integer()); }},
     {"lives", [](Words& words) { GrivoGameMgr::shareGrivoGameMgr()->setPlaneLifeCount(words.integer()); }},
     {"run-coins", setRunCoins},
-    {"cleared", [](Words&) { GrivoGameMgr::shareGrivoGameMgr()->SendCommand(GAME_COMMAND_GATE_NEXT); }},
     {"charge", [](Words& words) { statusBar().setXuliCurrent(static_cast<float>(words.number())); }},
     {"gun-grade", [](Words& words) { plane().setMgGrade(words.integer()); }},
     {"invincible", setInvincible},
