@@ -32,8 +32,9 @@ bool isDeeperThan(const Value& value, int levels)
         return true;
     if (value.IsArray())
         return std::any_of(value.Begin(), value.End(), deeper);
-    return value.IsObject()
-        && std::any_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return deeper(member.value); });
+    return value.IsObject() && std::any_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) {
+               return deeper(member.value);
+           });
 }
 
 class WidgetTreeReader {
@@ -166,8 +167,8 @@ void readAnimation(Layout& layout, const std::string& name, const Value& descrip
 
 Layout* readLayout(std::string_view json)
 {
-    constexpr unsigned kSyntax
-        = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag | rapidjson::kParseIterativeFlag;
+    constexpr unsigned kSyntax =
+        rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag | rapidjson::kParseIterativeFlag;
     rapidjson::Document document;
     if (document.Parse<kSyntax>(json.data(), json.size()).HasParseError()) {
         const auto line = 1 + std::ranges::count(json.substr(0, document.GetErrorOffset()), '\n');

@@ -59,8 +59,8 @@ void ListView::refreshView()
     for (Widget* item : m_items) {
         const Rect box = item->getBoundsInParent();
         const Vec2 corner = getDirection() == Direction::Vertical
-            ? Vec2((view.width - box.width) / 2, view.height - start - box.height)
-            : Vec2(start, (view.height - box.height) / 2);
+                                ? Vec2((view.width - box.width) / 2, view.height - start - box.height)
+                                : Vec2(start, (view.height - box.height) / 2);
         item->setPosition(item->getPosition() + (corner - box.origin()));
         start += along(box.size()) + m_gap;
     }

@@ -70,8 +70,9 @@ void TextField::setPlaceHolderColor(Color color)
 void TextField::insertText(std::string_view text)
 {
     const RefPtr<TextField> keepAlive = this;
-    const auto refused
-        = [this](std::string_view part) { return m_delegate && m_delegate->onTextFieldInsertText(*this, part); };
+    const auto refused = [this](std::string_view part) {
+        return m_delegate && m_delegate->onTextFieldInsertText(*this, part);
+    };
 
     const std::string_view typed = text.substr(0, text.find('\n'));
     if (!typed.empty() && !refused(typed))

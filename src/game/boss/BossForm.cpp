@@ -58,8 +58,8 @@ void BossForm::SetRapidPart(const RapidPartRule& rule)
 
 void BossForm::SetBarrage(std::span<const BarrageRule> rules)
 {
-    m_barrage
-        = keepRecords(rules, BossRule::kMaxBarrages, fmt::format("{}::SetBarrage the total is err!", m_traits.name));
+    m_barrage =
+        keepRecords(rules, BossRule::kMaxBarrages, fmt::format("{}::SetBarrage the total is err!", m_traits.name));
 }
 
 bool BossForm::build(const RuleBoss& rules)

@@ -94,7 +94,8 @@ bool BossForm::takeBullet(BulletBase& bullet, Vec2& hit)
 
 WeaponNode* BossForm::hitGun(BulletBase& bullet, Vec2& hit)
 {
-    const auto gun = std::ranges::find_if(m_weapon, [&](WeaponNode* each) { return each->collisionDetect(&bullet, hit); });
+    const auto gun =
+        std::ranges::find_if(m_weapon, [&](WeaponNode* each) { return each->collisionDetect(&bullet, hit); });
     return gun == m_weapon.end() ? nullptr : *gun;
 }
 
@@ -113,8 +114,8 @@ bool BossForm::calculateCross(const Vec2* line, Vec2& cross)
         return false;
     }
     return std::ranges::any_of(m_weapon, [&](WeaponNode* gun) { return gun->calculateCross(line, cross); })
-        || anySegment(m_attack, centre(),
-                      [&](const Vec2* segment) { return GeometryUtil::segmentsCross(segment, line, cross); });
+           || anySegment(m_attack, centre(),
+                         [&](const Vec2* segment) { return GeometryUtil::segmentsCross(segment, line, cross); });
 }
 
 void BossForm::getAttackPoint(float* x, float* y) const

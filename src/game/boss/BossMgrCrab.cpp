@@ -16,7 +16,8 @@ void BossMgr::UpdateCrab()
 {
     if (m_state != BossState::NotEntered)
         UpdateCrabMovingOverLand();
-    if (BossForm* first = m_forms.front().get(); first && first->getBodyPosition().y < kBottomLine && !first->IsDead()) {
+    if (BossForm* first = m_forms.front().get();
+        first && first->getBodyPosition().y < kBottomLine && !first->IsDead()) {
         first->Kill();
         BossDeadCallback();
     }

@@ -32,7 +32,8 @@ std::string_view findPhaseFault(const BossRuleFile& file, std::span<const Weapon
         const int id = first.weapon[gun].id;
         if (!isIndex(id, guns.size()) || std::ranges::find(guns, id, &WeaponMgRule::id) == guns.end())
             return "a gun is unknown";
-        if (std::ranges::any_of(phases, [&](const BossRule& phase) { return std::cmp_greater_equal(phase.barrage[gun], barrages); }))
+        if (std::ranges::any_of(
+                phases, [&](const BossRule& phase) { return std::cmp_greater_equal(phase.barrage[gun], barrages); }))
             return "a barrage is unknown";
     }
     return {};
@@ -50,7 +51,8 @@ std::string_view findPartFault(BossKind kind, const BossRuleFile& file)
         return "a crab has all its fittings or none";
     if (kind == BossKind::Hawk && !parts.empty() && parts.size() < kHawkParts)
         return "a hawk has all its parts or none";
-    if (!std::ranges::all_of(parts, [&](const RapidPartRule& part) { return isIndex(part.z_slot, body->part_z.size()); }))
+    if (!std::ranges::all_of(parts,
+                             [&](const RapidPartRule& part) { return isIndex(part.z_slot, body->part_z.size()); }))
         return "a part's slot is out of range";
     return {};
 }

@@ -23,11 +23,11 @@ struct BossStage {
 };
 
 inline constexpr BossStage kBossStages[] = {
-    {0, BossKind::Crab, 0, 1, 0.065f, {100, 100, 1, 0}},  {1, BossKind::Uboat, 2, 1, 0, {120, 100, 0, 1}},
-    {3, BossKind::Crab, 4, 1, 0.08f, {160, 100, 0, 1}},   {5, BossKind::Hawk, 5, 2, 0, {200, 300, 1, 1}},
-    {7, BossKind::Crab, 7, 2, 0.052f, {350, 300, 1, 1}},  {8, BossKind::Uboat, 9, 2, 0, {400, 300, 1, 1}},
-    {11, BossKind::Hawk, 11, 2, 0, {550, 300, 5, 5}},     {13, BossKind::Uboat, 13, 2, 0, {810, 300, 2, 2}},
-    {16, BossKind::Hawk, 15, 2, 0, {1140, 300, 3, 5}},    {17, BossKind::Crab, 17, 2, 0.08f, {1250, 300, 20, 20}},
+    {0, BossKind::Crab, 0, 1, 0.065f, {100, 100, 1, 0}}, {1, BossKind::Uboat, 2, 1, 0, {120, 100, 0, 1}},
+    {3, BossKind::Crab, 4, 1, 0.08f, {160, 100, 0, 1}},  {5, BossKind::Hawk, 5, 2, 0, {200, 300, 1, 1}},
+    {7, BossKind::Crab, 7, 2, 0.052f, {350, 300, 1, 1}}, {8, BossKind::Uboat, 9, 2, 0, {400, 300, 1, 1}},
+    {11, BossKind::Hawk, 11, 2, 0, {550, 300, 5, 5}},    {13, BossKind::Uboat, 13, 2, 0, {810, 300, 2, 2}},
+    {16, BossKind::Hawk, 15, 2, 0, {1140, 300, 3, 5}},   {17, BossKind::Crab, 17, 2, 0.08f, {1250, 300, 20, 20}},
 };
 
 /// Null for a stage without a boss.

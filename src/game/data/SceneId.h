@@ -9,12 +9,27 @@ inline constexpr int kFirstBossMode = kStageCount;
 inline constexpr int kEndless = 2 * kStageCount;
 inline constexpr int kCount = kEndless + 1;
 
-constexpr bool isValid(int id) { return id >= 0 && id < kCount; }
-constexpr bool isCampaign(int id) { return id >= 0 && id < kStageCount; }
-constexpr bool isBossMode(int id) { return id >= kFirstBossMode && id < kEndless; }
-constexpr bool isEndless(int id) { return id == kEndless; }
+constexpr bool isValid(int id)
+{
+    return id >= 0 && id < kCount;
+}
+constexpr bool isCampaign(int id)
+{
+    return id >= 0 && id < kStageCount;
+}
+constexpr bool isBossMode(int id)
+{
+    return id >= kFirstBossMode && id < kEndless;
+}
+constexpr bool isEndless(int id)
+{
+    return id == kEndless;
+}
 
 /// The campaign stage whose map a campaign or boss-mode scene uses.
-constexpr int stageOf(int id) { return isBossMode(id) ? id - kFirstBossMode : id; }
+constexpr int stageOf(int id)
+{
+    return isBossMode(id) ? id - kFirstBossMode : id;
+}
 
 } // namespace SceneId

@@ -37,7 +37,8 @@ BarrageNpc* BarrageNpc::create(const BarrageRule* rule)
 bool BarrageNpc::init(const BarrageRule& rule)
 {
     m_fan = rule.fan != kRuleNone;
-    if ((m_fan && (rule.fanCount > kLargestFan || !isSensibleAngle(rule.fanStep))) || !isSensibleAngle(rule.swingAngle)) {
+    if ((m_fan && (rule.fanCount > kLargestFan || !isSensibleAngle(rule.fanStep)))
+        || !isSensibleAngle(rule.swingAngle)) {
         engine::logError("BarrageNpc::init the fan or the swing of barrage {} is out of range", rule.id);
         return false;
     }
@@ -81,7 +82,7 @@ std::optional<float> BarrageNpc::cycleTime(float rest) const
         return std::nullopt;
     const auto bursts = static_cast<float>(m_burstsPerCycle);
     return m_firstShotDelay + rest + static_cast<float>(m_shotsPerBurst) * m_shotInterval * bursts
-        + m_burstWait * (bursts - 1);
+           + m_burstWait * (bursts - 1);
 }
 
 void BarrageNpc::blindWeapon(WeaponBase* weapon)

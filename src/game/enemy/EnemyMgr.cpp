@@ -204,7 +204,8 @@ void EnemyMgr::clearAllEnemy()
 
 EnemyNode* EnemyMgr::getEnemyById(int instanceId) const
 {
-    const auto found = std::ranges::find_if(m_planeList, [&](const EnemyNode* enemy) { return enemy->getInstanceId() == instanceId; });
+    const auto found =
+        std::ranges::find_if(m_planeList, [&](const EnemyNode* enemy) { return enemy->getInstanceId() == instanceId; });
     return found == m_planeList.end() ? nullptr : found->get();
 }
 

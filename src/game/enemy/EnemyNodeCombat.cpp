@@ -60,7 +60,7 @@ bool EnemyNode::calculateCross(const Vec2* line, Vec2& out)
     const auto crossesTurret = [&](WeaponNode* turret) { return turret->calculateCross(line, out); };
     const auto crossesBody = [&](const Vec2* segment) { return GeometryUtil::segmentsCross(segment, line, out); };
     return canBeHit()
-        && (std::ranges::any_of(m_weapons, crossesTurret) || anySegment(m_rotatedOutline, m_place, crossesBody));
+           && (std::ranges::any_of(m_weapons, crossesTurret) || anySegment(m_rotatedOutline, m_place, crossesBody));
 }
 
 bool EnemyNode::calculateCrossWithCircle(const Vec2& centre, float radius, Vec2& out)

@@ -8,7 +8,7 @@
 namespace engine {
 class Sprite;
 class SpriteFrame;
-}
+} // namespace engine
 
 /// The names of an enemy's pictures, which all lie on one sheet.
 namespace EnemySheet {

@@ -135,7 +135,8 @@ void GameLostDialog::dao_ji_shi()
     showDigit(*m_bigDigit, m_bigNumber, kBigScale, kOpaque);
     m_bigDigit->setVisible(true);
     Action* shrink = spawn(fadeTo(kShrinkSeconds, kBigOpacity), ease(Ease::BackIn, scaleTo(kShrinkSeconds, 1)));
-    m_bigDigit->runAction(repeat(sequence(shrink, delay(kFlashSeconds), call([this] { nextSecond(); })), kCountdownFrom));
+    m_bigDigit->runAction(
+        repeat(sequence(shrink, delay(kFlashSeconds), call([this] { nextSecond(); })), kCountdownFrom));
 
     m_flashDigit->stopAllActions();
     showDigit(*m_flashDigit, m_flashNumber, 1, kFlashOpacity);

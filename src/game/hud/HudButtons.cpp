@@ -16,8 +16,8 @@ constexpr Vec2 kBombInArea{52, 52};
 
 MenuItem* createRoundButton(const char* normal, const char* dark, Vec2 position, MenuItem::Callback onPress)
 {
-    MenuItem* button
-        = MenuItem::create(frameSpriteOf(normal), frameSpriteOf(dark), frameSpriteOf(dark), std::move(onPress));
+    MenuItem* button =
+        MenuItem::create(frameSpriteOf(normal), frameSpriteOf(dark), frameSpriteOf(dark), std::move(onPress));
     button->setPosition(position);
     return button;
 }

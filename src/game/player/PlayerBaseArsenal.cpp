@@ -40,8 +40,8 @@ std::span<const PowerMount> powerMountsOf(int type)
 }
 
 /// By standard plane type.
-constexpr BigSkill::Kind kBigSkillKinds[PlaneType::kStandardCount]
-    = {BigSkill::Call1, BigSkill::Clean1, BigSkill::Call2, BigSkill::Clean3, BigSkill::Clean2, BigSkill::Call3};
+constexpr BigSkill::Kind kBigSkillKinds[PlaneType::kStandardCount] = {
+    BigSkill::Call1, BigSkill::Clean1, BigSkill::Call2, BigSkill::Clean3, BigSkill::Clean2, BigSkill::Call3};
 constexpr int kOwnBigSkillZ = 1;
 
 BigSkill* createBigSkill(BigSkill::Kind kind, const char* failure)

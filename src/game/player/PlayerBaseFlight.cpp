@@ -116,8 +116,8 @@ Vec2 PlayerBase::steerTo(Vec2 point)
 {
     m_moveTarget = point;
     const Vec2 wanted = point + m_touchOffset;
-    const Vec2 destination
-        = keptOnRail({std::clamp(wanted.x, 0.0F, kDesignWidth), std::clamp(wanted.y, 0.0F, kDesignHeight)});
+    const Vec2 destination =
+        keptOnRail({std::clamp(wanted.x, 0.0F, kDesignWidth), std::clamp(wanted.y, 0.0F, kDesignHeight)});
     caculateSpeed(destination);
     return destination;
 }

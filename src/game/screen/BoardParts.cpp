@@ -40,8 +40,8 @@ engine::MenuItem* createPageArrow(ArrowSide side, engine::Vec2 position, engine:
     normal->setOpacity(restingOpacity);
     addCentred(*normal, spriteOf(pictures.lit))->runAction(pulseInOut(kBlinkTime));
 
-    auto* arrow
-        = engine::MenuItem::create(normal, spriteOf(pictures.pressed), spriteOf(pictures.disabled), std::move(onPress));
+    auto* arrow =
+        engine::MenuItem::create(normal, spriteOf(pictures.pressed), spriteOf(pictures.disabled), std::move(onPress));
     arrow->setPosition(position);
     return arrow;
 }

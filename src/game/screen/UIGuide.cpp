@@ -21,7 +21,8 @@ struct GuideInfo {
 };
 
 constexpr std::array kGuides{
-    GuideInfo{"SceneGuideEnterGame.json", "点击闯关模式，马上开始体验游戏吧"_gb2312, {300, 280}, "guide_show_enter_game"},
+    GuideInfo{
+        "SceneGuideEnterGame.json", "点击闯关模式，马上开始体验游戏吧"_gb2312, {300, 280}, "guide_show_enter_game"},
     GuideInfo{"SceneGuideStrengthen.json", "试着强化一次飞机"_gb2312, {320, 410}, "guide_show_strengthen"},
     GuideInfo{"SceneGuideUpgradeGun.json", "强化一次攻击，提升飞机攻击力"_gb2312, {300, 370}, "guide_show_upgrade_gun"},
 };

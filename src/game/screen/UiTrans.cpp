@@ -22,10 +22,10 @@ namespace {
 using SceneFactory = engine::Scene* (*)();
 
 constexpr std::array<SceneFactory, SceneId::kStageCount> kMapOfStage{
-    ShanghaiScene::scene, OceanScene::scene, TibetScene::scene, NewDelhiScene::scene, EgyptScene::scene,
-    NanjiScene::scene,    TibetScene::scene, EgyptScene::scene, NanjiScene::scene,    ShanghaiScene::scene,
-    EgyptScene::scene,    NewDelhiScene::scene, ShanghaiScene::scene, NanjiScene::scene, EgyptScene::scene,
-    NewDelhiScene::scene, EgyptScene::scene, OceanScene::scene,
+    ShanghaiScene::scene, OceanScene::scene,    TibetScene::scene,    NewDelhiScene::scene, EgyptScene::scene,
+    NanjiScene::scene,    TibetScene::scene,    EgyptScene::scene,    NanjiScene::scene,    ShanghaiScene::scene,
+    EgyptScene::scene,    NewDelhiScene::scene, ShanghaiScene::scene, NanjiScene::scene,    EgyptScene::scene,
+    NewDelhiScene::scene, EgyptScene::scene,    OceanScene::scene,
 };
 
 } // namespace

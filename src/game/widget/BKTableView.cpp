@@ -78,7 +78,7 @@ bool BKTableView::touchBegan(const Touch& touch)
 void BKTableView::touchMoved(const Touch& touch)
 {
     const bool swipes = UiUtil::isLeftGestures(touch.location, touch.startLocation)
-        || UiUtil::isRightGestures(touch.location, touch.startLocation);
+                        || UiUtil::isRightGestures(touch.location, touch.startLocation);
     if (!isVisible() || !swipes || !m_touchDown)
         return;
 
@@ -156,12 +156,12 @@ void BKTableView::page(Way way)
 
     Node& entering = itemAt(way);
     entering.setPosition(way == Right ? kEntryLeft : kOffRight);
-    entering.runAction(sequence(delay(kShortStep),
-                                spawn(scaleTo(kShortStep, 1), moveTo(kShortStep, slotPosition(way)), fadeIn(kShortStep)),
-                                call([this, leaving] {
-                                    outside(*leaving);
-                                    scheduleOnce(&BKTableView::setAnimMovingFlagTrueNextFrame);
-                                })));
+    entering.runAction(sequence(
+        delay(kShortStep), spawn(scaleTo(kShortStep, 1), moveTo(kShortStep, slotPosition(way)), fadeIn(kShortStep)),
+        call([this, leaving] {
+            outside(*leaving);
+            scheduleOnce(&BKTableView::setAnimMovingFlagTrueNextFrame);
+        })));
 }
 
 void BKTableView::do_anim_mid()

@@ -20,7 +20,8 @@ struct Goods {
 };
 
 constexpr Goods kRebornCards{"个复活卡"_gb2312, nullptr, DataUIStore::add_user_reborn_card_num};
-constexpr Goods kShields{"个防护罩"_gb2312, "GET_SHIELD_ON_CHEST", [](int amount) { QvtSetHaveItem(ItemId::kShield, amount); }};
+constexpr Goods kShields{"个防护罩"_gb2312, "GET_SHIELD_ON_CHEST",
+                         [](int amount) { QvtSetHaveItem(ItemId::kShield, amount); }};
 constexpr Goods kBombs{"个炸弹"_gb2312, "GET_BB_ON_CHESTT", [](int amount) { QvtSetHaveItem(ItemId::kBomb, amount); }};
 constexpr Goods kCoins{"个金币"_gb2312, "GET_COIN_ON_CHEST", QvtAddCoin};
 constexpr Goods kParts{"个碎片"_gb2312, "GET_PARTS_ON_CHEST", DataUIStore::add_user_spit_num};

@@ -73,7 +73,8 @@ void DialogSetting::on_shake_swatch(int index)
 void DialogSetting::on_left_right_swatch(int index)
 {
     // The chosen hand steers the plane, so the buttons go to the other side.
-    BKUserData::setGamePanelButtonLeftOrRight(index == kRightHand ? E_GAME_PANEL_BUTTON_LEFT : E_GAME_PANEL_BUTTON_RIGHT);
+    BKUserData::setGamePanelButtonLeftOrRight(index == kRightHand ? E_GAME_PANEL_BUTTON_LEFT
+                                                                  : E_GAME_PANEL_BUTTON_RIGHT);
 }
 
 void DialogSetting::on_btn_close()

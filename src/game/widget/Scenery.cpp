@@ -47,8 +47,8 @@ Node* sideVeil(float height, std::uint8_t middle, std::uint8_t edge)
     const Size half(winSize().width / 2, height);
     Node* veil = Node::create();
     for (const bool right : {false, true}) {
-        Layer* shade
-            = GradientLayer::create(withAlpha(kBlack, middle), withAlpha(kBlack, edge), Vec2(right ? 1 : -1, 0));
+        Layer* shade =
+            GradientLayer::create(withAlpha(kBlack, middle), withAlpha(kBlack, edge), Vec2(right ? 1 : -1, 0));
         shade->setContentSize(half);
         addAt(*veil, shade, Vec2(right ? half.width : 0, 0));
     }

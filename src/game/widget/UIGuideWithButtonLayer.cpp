@@ -58,7 +58,8 @@ void UIGuideWithButtonLayer::rebuildVeil()
     }
 
     removeChildByTag(kTag);
-    Sprite* veil = addAt(*this, Sprite::createWithTexture(Texture::create(image, PixelFormat::Rgba8888)), kScreenCentre);
+    Sprite* veil =
+        addAt(*this, Sprite::createWithTexture(Texture::create(image, PixelFormat::Rgba8888)), kScreenCentre);
     veil->setFlipY(true);
     veil->setTag(kTag);
     veil->setOpacity(0);

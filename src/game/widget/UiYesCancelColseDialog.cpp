@@ -14,7 +14,8 @@ bool UiYesCancelColseDialog::init(engine::Node* content, Callback onOk, Callback
 {
     addBoard(content);
     addButton(MenuItem::create("ui/close_up.jpeg", "ui/close_down.jpeg", answerAndClose(std::move(onOk))), {193, 578});
-    addButton(MenuItem::create("ui/feedback_up.jpeg", "ui/feedback_down.jpeg", answer(std::move(onCancel))), {447, 578});
+    addButton(MenuItem::create("ui/feedback_up.jpeg", "ui/feedback_down.jpeg", answer(std::move(onCancel))),
+              {447, 578});
     addButton(MenuItem::create(BKGetCloseBtnNormal(), BKGetCloseBtnPressed(), answerAndClose(std::move(onClose))),
               {574, 680});
     return true;

@@ -76,7 +76,8 @@ TEST_F(LayoutTest, AMalformedLayoutIsRefusedWithThePlaceNamed)
         {R"({"widgets": [{"button": "b"}]})", R"(button "b", field "picture")"},
         {R"({"widgets": [{"image": "i", "picture": "absent.png"}]})", R"(image "i", field "picture")"},
         {R"({"widgets": [{"list": "l", "direction": "up"}]})", R"(list "l", field "direction")"},
-        {R"({"widgets": [{"pages": "p", "size": [9, 9], "children": [{"image": ""}]}]})", R"(pages "p", field "children")"},
+        {R"({"widgets": [{"pages": "p", "size": [9, 9], "children": [{"image": ""}]}]})",
+         R"(pages "p", field "children")"},
         {R"({"templates": {"t": {"use": "t"}}, "widgets": [{"use": "t"}]})", "too deeply"},
         {R"({"animations": {"a": {"tracks": {"w": [{"time": 0}]}}}})", R"(animation "a", field "w")"},
         {R"({"widgets": [{"panel": "w"}], "animations": {"a": {"tracks": {"w": [{"time": 2}, {"time": 1}]}}}})",
@@ -84,7 +85,8 @@ TEST_F(LayoutTest, AMalformedLayoutIsRefusedWithThePlaceNamed)
     };
     for (const auto& [json, place] : cases) {
         EXPECT_EQ(load(json), nullptr) << json;
-        EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(HasSubstr("layout.json"), HasSubstr(place)))) << json;
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(HasSubstr("layout.json"), HasSubstr(place))))
+            << json;
     }
     EXPECT_EQ(load(std::string(1'000'000, '[') + std::string(1'000'000, ']')), nullptr);
     expectErrorNaming("layout.json");

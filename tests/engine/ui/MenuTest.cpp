@@ -1,5 +1,5 @@
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
-#include "engine/ui/LoadingBar.h"
-#include "engine/ui/MessageBox.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/TextView.h"
 #include "engine/ui/LayoutFixture.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MessageBox.h"
+#include "engine/ui/TextView.h"
 
 using namespace engine;
 
@@ -122,8 +122,8 @@ TEST_F(WidgetTest, AWidgetMovedToAnotherGroupIsHitThereAndMayRemoveThatGroup)
 
 TEST_F(WidgetTest, ACheckBoxChangesOverAtEachTap)
 {
-    auto* box = show(R"({"check": "c", "picture": "red.png", "selected": "green.png", "at": [200, 200]})")
-                    .find<CheckBox>("c");
+    auto* box =
+        show(R"({"check": "c", "picture": "red.png", "selected": "green.png", "at": [200, 200]})").find<CheckBox>("c");
     box->setChangeListener([this](bool selected) { m_events += selected ? "1" : "0"; });
 
     tap({200, 200});

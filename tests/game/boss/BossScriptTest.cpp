@@ -68,7 +68,8 @@ protected:
 
     static BulletBase* bulletOnOutline(int power)
     {
-        return playerBullet(form().getBodyPosition() + GeometryUtil::midpoint(form().getOutline()[0], form().getOutline()[1]), power);
+        return playerBullet(
+            form().getBodyPosition() + GeometryUtil::midpoint(form().getOutline()[0], form().getOutline()[1]), power);
     }
 
     static bool isFiring() { return std::ranges::any_of(form().getWeapons(), &WeaponNode::isFiring); }
@@ -113,7 +114,8 @@ TEST_F(BossScriptTest, EveryBulletOnTheOutlineIsSpentAndAHitStartsAtMostOnePhase
 
 TEST_F(BossScriptTest, AHitOnAGunCostsTheCrabLifeButNotTheUboat)
 {
-    for (const auto& [stage, state, cost] : {std::tuple{kCrabStage, BossState::Walking, 100}, {kUboatStage, BossState::Fighting, 0}}) {
+    for (const auto& [stage, state, cost] :
+         {std::tuple{kCrabStage, BossState::Walking, 100}, {kUboatStage, BossState::Fighting, 0}}) {
         enter(stage);
         ASSERT_TRUE(reach(state));
         const WeaponNode* gun = *std::ranges::max_element(form().getWeapons(), {}, &WeaponNode::getLife);
@@ -309,8 +311,14 @@ TEST_F(BossScriptTest, AFormWithAFaultyCountOrIndexIsLoggedAndNotBuilt)
         {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>().clear(); }},
         {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].fps = 0; }},
         {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].step_count = 257; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].steps[0] = {0, 0, 0, 62}; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].steps[0] = {0, 1, 4, 0}; }},
+        {kCrabStage,
+         [](BossRuleFile& file) {
+             file.table<RapidMotionRule>()[0].steps[0] = {0, 0, 0, 62};
+         }},
+        {kCrabStage,
+         [](BossRuleFile& file) {
+             file.table<RapidMotionRule>()[0].steps[0] = {0, 1, 4, 0};
+         }},
         {kHawkStage,
          [](BossRuleFile& file) {
              file.table<RapidPartRule>().pop_back();

@@ -45,7 +45,8 @@ protected:
             step();
             while (shots.size() < enemyBullets().size()) {
                 const Vec2 velocity = enemyBullets()[shots.size()]->getVelocity();
-                shots.push_back({i, static_cast<int>(std::lround(GeometryUtil::calculateVectorAngle(velocity.x, velocity.y)))});
+                shots.push_back(
+                    {i, static_cast<int>(std::lround(GeometryUtil::calculateVectorAngle(velocity.x, velocity.y)))});
             }
         }
         return shots;
@@ -77,7 +78,8 @@ TEST_F(BarrageTest, ShotsLeaveAtTheTimesAndAnglesWorkedOutByHand)
     rule.aimAngles[1] = 300;
     mount();
 
-    EXPECT_THAT(cycle(400), ElementsAre(Shot{38, 240}, Shot{45, 240}, Shot{52, 240}, Shot{120, 300}, Shot{127, 300}, Shot{134, 300}));
+    EXPECT_THAT(cycle(400), ElementsAre(Shot{38, 240}, Shot{45, 240}, Shot{52, 240}, Shot{120, 300}, Shot{127, 300},
+                                        Shot{134, 300}));
     EXPECT_NEAR(*BarrageNpc::create(&rule)->cycleTime(2), 2 + 0.505 + 3 * 0.105 * 2 + 1.005, 1e-5);
 }
 
@@ -129,8 +131,8 @@ TEST_F(BarrageTest, ASwingSweepsOutAndBack)
 
 TEST_F(BarrageTest, TheSpeedScaleGrowsOrShrinksWithinEachBurst)
 {
-    const std::pair<float, std::vector<float>> cases[]
-        = {{1.5f, {1, 1.5f, 3, 1, 1.5f, 3}}, {0.8f, {1, 0.8f, 0.4f, 1, 0.8f, 0.4f}}};
+    const std::pair<float, std::vector<float>> cases[] = {{1.5f, {1, 1.5f, 3, 1, 1.5f, 3}},
+                                                          {0.8f, {1, 0.8f, 0.4f, 1, 0.8f, 0.4f}}};
     rule.shotsPerBurst = 3;
     rule.bursts = 2;
     for (const auto& [scaleStep, expected] : cases) {
@@ -211,7 +213,8 @@ TEST_F(BarrageTest, FiredBulletsBlinkAndTheirMemoryReturnsToThePool)
     rule.fanCount = 120;
     mount();
     cycle(6);
-    EXPECT_THAT(enemyBullets().front()->getChildren().at(0)->getOpacity(), testing::AllOf(testing::Gt(0), testing::Lt(255)));
+    EXPECT_THAT(enemyBullets().front()->getChildren().at(0)->getOpacity(),
+                testing::AllOf(testing::Gt(0), testing::Lt(255)));
 
     BarrageMgr::shareBarrageMgr()->clearAllBullet(BulletGroup::Enemy);
     EXPECT_GE(BulletNpc::freeBlocks(), 120U);

@@ -75,7 +75,10 @@ protected:
         return manager().getEnemyById(1);
     }
 
-    static bool shoot(EnemyNode& enemy, int power) { return enemy.collisionDetect(playerBullet(enemy.getPosition(), power)); }
+    static bool shoot(EnemyNode& enemy, int power)
+    {
+        return enemy.collisionDetect(playerBullet(enemy.getPosition(), power));
+    }
 
     std::vector<NpcEvent> eventsOf(int id) const
     {

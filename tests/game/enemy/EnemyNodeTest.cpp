@@ -191,7 +191,8 @@ TEST_F(EnemyNodeTest, TheWreckLosesItsTurretsOneByOneAndDriftsAway)
 
     wait(0.08);
     for (const int left : {3, 2, 1, 0}) {
-        EXPECT_EQ(std::ranges::count_if(enemy->getWeaponList(), [](WeaponNode* gun) { return gun->getStatus(); }), left);
+        EXPECT_EQ(std::ranges::count_if(enemy->getWeaponList(), [](WeaponNode* gun) { return gun->getStatus(); }),
+                  left);
         wait(0.15);
     }
     EXPECT_EQ(enemy->getBody()->displayFrame()->name(), "enemy_10_d0.png");

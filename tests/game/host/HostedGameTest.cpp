@@ -28,8 +28,8 @@ protected:
 std::string itemRecord(const std::string& action, const std::string& name, int count, int price)
 {
     return "DC_ITEM({\"" + action + R"(":{"itemId":")" + name + R"(","itemType":"","itemCnt":)" + std::to_string(count)
-        + R"(,"get_reason":"","use_reason":"","vituralCurrency":)" + std::to_string(price)
-        + R"(,"currencyType":"金币"}}))";
+           + R"(,"get_reason":"","use_reason":"","vituralCurrency":)" + std::to_string(price)
+           + R"(,"currencyType":"金币"}}))";
 }
 
 TEST_F(HostedGame, RecordsArriveAsCompactJson)
@@ -42,19 +42,19 @@ TEST_F(HostedGame, RecordsArriveAsCompactJson)
     DataCheckMgr::LEVELS(DC_LEVELS_COMPLETE, 0);
     DataCheckMgr::LEVELS(static_cast<E_DC_LEVELS>(-1), 18);
 
-    EXPECT_THAT(takeCalls(),
-                ElementsAre(itemRecord("buy", "防护盾", 1, 600), itemRecord("get", "复活卡", 2, 0),
-                            itemRecord("", "", 7, 0),
-                            R"(DC_LEVELS({"fail":{"seqno":36,"levelId":"关卡36","failPoint":""}}))",
-                            R"(DC_LEVELS({"complete":{"seqno":0,"levelId":"关卡0","failPoint":""}}))",
-                            R"(DC_LEVELS({"":{"seqno":18,"levelId":"关卡18","failPoint":""}}))"));
+    EXPECT_THAT(takeCalls(), ElementsAre(itemRecord("buy", "防护盾", 1, 600), itemRecord("get", "复活卡", 2, 0),
+                                         itemRecord("", "", 7, 0),
+                                         R"(DC_LEVELS({"fail":{"seqno":36,"levelId":"关卡36","failPoint":""}}))",
+                                         R"(DC_LEVELS({"complete":{"seqno":0,"levelId":"关卡0","failPoint":""}}))",
+                                         R"(DC_LEVELS({"":{"seqno":18,"levelId":"关卡18","failPoint":""}}))"));
     EXPECT_EQ(countLogLines(R"({"fail":{"seqno":36)"), 1);
 }
 
 TEST_F(HostedGame, AVisitReportsLaunchStageBombAndExitInOrder)
 {
     ASSERT_TRUE(waitFor("UIHome"));
-    EXPECT_THAT(takeCalls(), ElementsAre("VibrateDisable()", "Login()", "SetCoin(3000)", "SetEventBegin(PLAY_TIME)", "SetEvent(WANG_CHENG_DU|2/100)"));
+    EXPECT_THAT(takeCalls(), ElementsAre("VibrateDisable()", "Login()", "SetCoin(3000)", "SetEventBegin(PLAY_TIME)",
+                                         "SetEvent(WANG_CHENG_DU|2/100)"));
 
     // Otherwise a guide waits at home, and holds back the exit dialog.
     BKSetIntegerForKey("guide_first_time_go_home", 1);

@@ -29,8 +29,9 @@ jint JNICALL capture(FILE* /*stream*/, const char* format, va_list arguments)
 JavaVM* theVm()
 {
     static JavaVM* const vm = [] {
-        std::vector<std::string> texts = {"vfprintf", "-Xcheck:jni", "-Djava.class.path=" KESTRIX_HOST_CLASSES,
-                                          "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+        std::vector<std::string> texts = {"vfprintf",        "-Xcheck:jni", "-Djava.class.path=" KESTRIX_HOST_CLASSES,
+                                          "-Xint",           "-Xmx32m",     "-XX:+UseSerialGC",
+                                          "-XX:-UsePerfData"};
         std::vector<JavaVMOption> options;
         for (std::string& text : texts)
             options.push_back({text.data(), nullptr});
@@ -75,7 +76,8 @@ RecordingHost::~RecordingHost()
 std::vector<std::string> RecordingHost::takeCalls()
 {
     jclass log = m_env->FindClass(kCallLog);
-    const auto bytes = static_cast<jbyteArray>(m_env->CallStaticObjectMethod(log, m_env->GetStaticMethodID(log, "take", "()[B")));
+    const auto bytes =
+        static_cast<jbyteArray>(m_env->CallStaticObjectMethod(log, m_env->GetStaticMethodID(log, "take", "()[B")));
     EXPECT_FALSE(m_env->ExceptionCheck());
     std::string text(m_env->GetArrayLength(bytes), '\0');
     m_env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(text.data()));
@@ -102,8 +104,8 @@ void RecordingHost::startThrowing()
 void RecordingHost::useClassLoader(const char* getter)
 {
     jclass loaders = m_env->FindClass("java/lang/ClassLoader");
-    jobject loader
-        = m_env->CallStaticObjectMethod(loaders, m_env->GetStaticMethodID(loaders, getter, "()Ljava/lang/ClassLoader;"));
+    jobject loader =
+        m_env->CallStaticObjectMethod(loaders, m_env->GetStaticMethodID(loaders, getter, "()Ljava/lang/ClassLoader;"));
     ASSERT_FALSE(m_env->ExceptionCheck());
     handOver(loader);
 }

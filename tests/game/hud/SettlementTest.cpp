@@ -30,7 +30,8 @@ TEST_F(SettlementTest, TheChestIsForTwoOrMoreStarsThatBeatTheRecord)
         int record;
         int stars;
         bool chest;
-    } cases[] = {{-1, 1, false}, {-1, 2, true}, {1, 2, true}, {2, 2, false}, {2, 3, true}, {3, 2, false}, {3, 3, false}};
+    } cases[] = {{-1, 1, false}, {-1, 2, true}, {1, 2, true}, {2, 2, false},
+                 {2, 3, true},   {3, 2, false}, {3, 3, false}};
     for (const auto& [record, stars, chest] : cases) {
         BKUserData::setScene3StarInof(kStage, record);
         manager().setStarFlags({true, stars > 1, stars > 2});

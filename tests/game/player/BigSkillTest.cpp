@@ -90,8 +90,8 @@ TEST_F(Bomb, TheChainOfThreeSweepsIsOneSkill)
     plane->startBigSkill(&scene(), 14, recorder());
     EXPECT_NEAR(timeBomb(plane), 3.1, 0.1);
     EXPECT_EQ(damageOf(gateBoss), 3 * 18000);
-    EXPECT_THAT(m_signals,
-                ElementsAre(Pair(BigSkill::Clean1, BigSkillSignal::Start), Pair(BigSkill::Clean3, BigSkillSignal::End)));
+    EXPECT_THAT(m_signals, ElementsAre(Pair(BigSkill::Clean1, BigSkillSignal::Start),
+                                       Pair(BigSkill::Clean3, BigSkillSignal::End)));
 
     // Without a parent it flies under the plane. Stopped in its second link, it does no more harm.
     plane->startBigSkill();

@@ -92,7 +92,9 @@ TEST_F(Achievements, ThresholdsAreMetAtTheirLastStep)
         {E_ACHIEVEMENT_ONE_LIFE_8_STAGES, 8, clearStage},
         {E_ACHIEVEMENT_12_THREE_STARS, 12, [](int stage) { BKUserData::setScene3StarInof(stage, 3); }},
         {E_ACHIEVEMENT_ALL_BOSSES, SceneId::kStageCount,
-         [](int gate) { GameData::shareGameData()->getDataBossMode()->getDataBossModePassInfo(gate)->isPassGrade(gate % 3) = 1; }},
+         [](int gate) {
+             GameData::shareGameData()->getDataBossMode()->getDataBossModePassInfo(gate)->isPassGrade(gate % 3) = 1;
+         }},
     };
     for (const Case& each : cases) {
         for (int step = 0; step < each.steps; ++step) {

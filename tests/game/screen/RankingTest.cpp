@@ -108,7 +108,8 @@ TEST_F(Ranking, TheFilterStarsOutListedWordsAndCutsWhatIsTooLong)
     EXPECT_EQ(m_replace("abab", "ab", "x", 1), "xab");
     EXPECT_EQ(m_replace("abab", "", "x", -1), "abab");
 
-    for (const auto& [typed, stored] : {std::pair{"Ab7", "Ab7"}, {"xidiot", "x***"}, {"cnmcnm", "******"}, {"abcdefg", "abcdef*"}}) {
+    for (const auto& [typed, stored] :
+         {std::pair{"Ab7", "Ab7"}, {"xidiot", "x***"}, {"cnmcnm", "******"}, {"abcdefg", "abcdef*"}}) {
         do_filter(typed);
         EXPECT_STREQ(QvtGetNickName(), stored);
     }

@@ -1,8 +1,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "game/data/ItemId.h"
 #include "game/data/ItemNames.h"
 #include "game/data/SharedFunctions.h"
-#include "game/data/ItemId.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/DataUIStore.h"
 #include "game/data/user/ShopItems.h"
@@ -21,7 +21,8 @@ protected:
     {
         engine::ListView& list = shownList();
         engine::Widget* row = list.find(DataUIStore::getListitemKeyByName(item));
-        list.scrollToPercent(100.0F * static_cast<float>(list.getIndex(row)) / static_cast<float>(list.getItemCount() - 1), 0, false);
+        list.scrollToPercent(
+            100.0F * static_cast<float>(list.getIndex(row)) / static_cast<float>(list.getItemCount() - 1), 0, false);
         step(2);
         tapOn(*row->find(name));
     }
@@ -48,7 +49,8 @@ TEST_F(Store, TheLayoutsPricesAndDescriptionsAreTheGames)
         EXPECT_EQ(Sight::textOf(*row->find("Label_tip")), item.shortDescription);
         if (item.name == ItemName::kRebornCard)
             continue;
-        EXPECT_EQ(Sight::textOf(*row->find("Label_price")), std::to_string(DataUIStore::getItemPrice(item.name))) << item.name;
+        EXPECT_EQ(Sight::textOf(*row->find("Label_price")), std::to_string(DataUIStore::getItemPrice(item.name)))
+            << item.name;
     }
 }
 

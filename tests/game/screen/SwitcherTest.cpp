@@ -50,9 +50,12 @@ TEST_F(Switcher, AnUnknownScreenLeavesTheCloudsAndTheOverlay)
 TEST_F(Router, EachSceneIdGetsItsMap)
 {
     const std::map<std::string, std::vector<int>> idsOfMap{
-        {"ShanghaiScene", {0, 9, 12, 18, 27, 30}},         {"OceanScene", {1, 17, 19, 35}},
-        {"TibetScene", {2, 6, 20, 24}},                    {"NewDelhiScene", {3, 11, 15, 21, 29, 33}},
-        {"EgyptScene", {4, 7, 10, 14, 16, 22, 25, 28, 32, 34}}, {"NanjiScene", {5, 8, 13, 23, 26, 31}},
+        {"ShanghaiScene", {0, 9, 12, 18, 27, 30}},
+        {"OceanScene", {1, 17, 19, 35}},
+        {"TibetScene", {2, 6, 20, 24}},
+        {"NewDelhiScene", {3, 11, 15, 21, 29, 33}},
+        {"EgyptScene", {4, 7, 10, 14, 16, 22, 25, 28, 32, 34}},
+        {"NanjiScene", {5, 8, 13, 23, 26, 31}},
     };
     for (const auto& [map, ids] : idsOfMap) {
         for (const int id : ids) {

@@ -22,7 +22,8 @@ Package expandArsenal(const std::string& source)
                   {"config/config_power.json", powerTable(planes)}};
     for (const ArsenalPlane& plane : planes) {
         if (plane.self().has("tipFile"))
-            files[fmt::format("config/plane_upgrade_tip_{}.json", plane.self().integer("tipFile"))] = upgradeTips(plane);
+            files[fmt::format("config/plane_upgrade_tip_{}.json", plane.self().integer("tipFile"))] =
+                upgradeTips(plane);
     }
     return files;
 }

@@ -67,7 +67,8 @@ TipRow upgradeRow(const ArsenalPlane& plane, int grade)
     row[Life] = worded(plane.tips(), "life", plane.at("life", grade).integer("blood"));
     row[Hit] = worded(plane.tips(), "hit", plane.at("gun", grade).integer("hit"));
     row[Volley] = volleyTip(plane, grade);
-    row[Recharge] = worded(plane.tips(), "recharge", power.integer("cool"), fmt::format("{:g}", power.number("seconds")));
+    row[Recharge] =
+        worded(plane.tips(), "recharge", power.integer("cool"), fmt::format("{:g}", power.number("seconds")));
     row[Power] = powerTip(power);
     return row;
 }

@@ -23,7 +23,8 @@ struct Glyph {
     int advance;
 };
 
-std::map<char32_t, std::string> charactersOf(const Element& font, const std::filesystem::path& sources, const Typeface& typeface)
+std::map<char32_t, std::string> charactersOf(const Element& font, const std::filesystem::path& sources,
+                                             const Typeface& typeface)
 {
     std::string text = readFile(sources / font.get("text"));
     typeface.require(text, font.get("text"));
@@ -41,7 +42,8 @@ std::map<char32_t, std::string> charactersOf(const Element& font, const std::fil
 Element glyphPicture(Element font, const std::string& character, int advance)
 {
     const float size = font.number("font-size");
-    std::erase_if(font.attributes, [](const Attribute& attribute) { return isAmong(attribute.name, "text line-height spacing"); });
+    std::erase_if(font.attributes,
+                  [](const Attribute& attribute) { return isAmong(attribute.name, "text line-height spacing"); });
     font.set("size", fmt::format("{} {}", advance + 2 * kPadding, std::lround(size * kGlyphHeight) + 2 * kPadding));
     font.set("origin", fmt::format("{} {}", kPadding, kPadding + std::lround(size * kBaseline)));
     font.children = {{"text", {}, {{.name = "", .text = character}}}};
@@ -67,15 +69,18 @@ Job bitmapFontJob(const Element& font, const std::filesystem::path& sources, con
 
     const auto assemble = [=, family = typeface.family()](const std::vector<std::string>& pictures) {
         const PackedSheet sheet = packSheet(pictures, path);
-        std::string text = fmt::format("info face=\"{}\" size={} unicode=1 padding=0,0,0,0 spacing=0,0\n"
-                                       "common lineHeight={} base={} scaleW={} scaleH={} pages=1 packed=0\n"
-                                       "page id=0 file=\"{}\"\nchars count={}\n",
-                                       family, size, lineHeight, std::lround(size * kBaseline), sheet.texture.width(),
-                                       sheet.texture.height(), std::filesystem::path(texture).filename().string(), glyphs.size());
+        std::string text =
+            fmt::format("info face=\"{}\" size={} unicode=1 padding=0,0,0,0 spacing=0,0\n"
+                        "common lineHeight={} base={} scaleW={} scaleH={} pages=1 packed=0\n"
+                        "page id=0 file=\"{}\"\nchars count={}\n",
+                        family, size, lineHeight, std::lround(size * kBaseline), sheet.texture.width(),
+                        sheet.texture.height(), std::filesystem::path(texture).filename().string(), glyphs.size());
         for (std::size_t index = 0; index < glyphs.size(); ++index) {
             const FrameRect& frame = sheet.places[index];
-            text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
-                                glyphs[index].code, frame.x, frame.y, frame.width, frame.height, -kPadding, -kPadding, glyphs[index].advance);
+            text += fmt::format(
+                "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
+                glyphs[index].code, frame.x, frame.y, frame.width, frame.height, -kPadding, -kPadding,
+                glyphs[index].advance);
         }
         return Package{{path, text}, {texture, encodePng(sheet.texture)}};
     };

@@ -142,7 +142,8 @@ void Element::allowOnly(std::string_view allowed) const
 
 bool Element::contains(std::string_view names) const
 {
-    return isAmong(name, names) || std::ranges::any_of(children, [&](const Element& child) { return child.contains(names); });
+    return isAmong(name, names)
+           || std::ranges::any_of(children, [&](const Element& child) { return child.contains(names); });
 }
 
 Element parseXml(std::string_view text, const std::string& file)

@@ -31,7 +31,9 @@ Value pick(Arguments a)
 
 Value random(Arguments a)
 {
-    const auto seed = [&](std::size_t index) { return index < a.size() ? static_cast<int>(a[index].number() * 16) : 0; };
+    const auto seed = [&](std::size_t index) {
+        return index < a.size() ? static_cast<int>(a[index].number() * 16) : 0;
+    };
     return hashUnit(seed(0), seed(1), seed(2));
 }
 
@@ -57,9 +59,14 @@ constexpr Function kFunctions[] = {
     {"pick", 2, pick},
     {"rand", 1, random},
     {"pad", 2, [](Arguments a) -> Value { return fmt::format("{:0>{}}", a[0].text(), std::lround(a[1].number())); }},
-    {"length", 1, [](Arguments a) -> Value { return static_cast<double>(splitCharacters(a[0].text(), "length").size()); }},
-    {"shade", 2, [](Arguments a) -> Value { return formatColor(a[0].color().shaded(static_cast<float>(a[1].number()))); }},
-    {"alpha", 2, [](Arguments a) -> Value { return formatColor(a[0].color() * std::max(static_cast<float>(a[1].number()), 1e-4f)); }},
+    {"length", 1,
+     [](Arguments a) -> Value { return static_cast<double>(splitCharacters(a[0].text(), "length").size()); }},
+    {"shade", 2,
+     [](Arguments a) -> Value { return formatColor(a[0].color().shaded(static_cast<float>(a[1].number()))); }},
+    {"alpha", 2,
+     [](Arguments a) -> Value {
+         return formatColor(a[0].color() * std::max(static_cast<float>(a[1].number()), 1e-4f));
+     }},
 };
 
 } // namespace

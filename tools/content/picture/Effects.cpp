@@ -101,7 +101,9 @@ void saturation(Layer& layer, const Settings& settings)
     const float amount = settings.number(0);
     for (Rgba& pixel : layer.image) {
         const float grey = pixel.luminance();
-        const auto channel = [&](float value) { return std::clamp(mix(grey, value, amount), 0.0f, std::max(pixel.a, 0.0f)); };
+        const auto channel = [&](float value) {
+            return std::clamp(mix(grey, value, amount), 0.0f, std::max(pixel.a, 0.0f));
+        };
         pixel = {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
     }
 }
@@ -131,8 +133,9 @@ void inset(Layer& layer, const Settings& settings)
     const float size = settings.length(1, 3);
     const Layer light = shadowOf(layer, rgb(0xffffff), 0.5f * size, 0.7f * size, size);
     const Rgba color = settings.color();
-    layer.image.each(
-        [&](int x, int y, Rgba& pixel) { paintOver(pixel, color * saturate(1 - light.at(layer.left + x, layer.top + y).a)); });
+    layer.image.each([&](int x, int y, Rgba& pixel) {
+        paintOver(pixel, color * saturate(1 - light.at(layer.left + x, layer.top + y).a));
+    });
 }
 
 void outline(Layer& layer, const Settings& settings)
@@ -144,7 +147,8 @@ void outline(Layer& layer, const Settings& settings)
     for (float& value : outside)
         value = value > 0.5f ? 1 - value : 1;
     const Field distance = distanceInside(outside);
-    layer.image.each([&](int x, int y, Rgba& pixel) { pixel = over(pixel, color * saturate(width + 1 - distance(x, y))); });
+    layer.image.each(
+        [&](int x, int y, Rgba& pixel) { pixel = over(pixel, color * saturate(width + 1 - distance(x, y))); });
 }
 
 void glow(Layer& layer, const Settings& settings)
@@ -176,9 +180,19 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"warp", warp}, {"mottle", mottle}, {"grain", grain}, {"damage", damage}, {"saturation", saturation},
-    {"brightness", brightness}, {"tint", tint}, {"inset", inset}, {"blur", blur}, {"outline", outline},
-    {"glow", glow}, {"shadow", shadow}, {"opacity", opacity},
+    {"warp", warp},
+    {"mottle", mottle},
+    {"grain", grain},
+    {"damage", damage},
+    {"saturation", saturation},
+    {"brightness", brightness},
+    {"tint", tint},
+    {"inset", inset},
+    {"blur", blur},
+    {"outline", outline},
+    {"glow", glow},
+    {"shadow", shadow},
+    {"opacity", opacity},
 };
 
 } // namespace
@@ -200,7 +214,8 @@ void applyEffects(Layer& layer, const Element& node, const Canvas& canvas)
         // An empty value, or a lone 0 for an effect with an amount, turns it off: parts can pass effects through.
         const std::string value = node.get(effect.name, "");
         const bool isOff = value == "0" && !isAmong(effect.name, "saturation brightness opacity");
-        if (const Settings settings{node, canvas, split(value)}; !isOff && !settings.words.empty() && !layer.image.empty())
+        if (const Settings settings{node, canvas, split(value)};
+            !isOff && !settings.words.empty() && !layer.image.empty())
             effect.apply(layer, settings);
     }
 }
@@ -212,7 +227,8 @@ Layer shadowOf(const Layer& layer, Rgba color, float dx, float dy, float blur)
     const int height = layer.image.height() + 2 * margin;
     const Field shape = blurred(alphaOf(layer.image).cropped(-margin, -margin, width, height), blur);
     return {Image::from(width, height, [&](int x, int y) { return color * saturate(shape(x, y)); }),
-            layer.left - margin + static_cast<int>(std::lround(dx)), layer.top - margin + static_cast<int>(std::lround(dy))};
+            layer.left - margin + static_cast<int>(std::lround(dx)),
+            layer.top - margin + static_cast<int>(std::lround(dy))};
 }
 
 } // namespace content

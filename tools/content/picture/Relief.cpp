@@ -55,7 +55,10 @@ Relief raise(Layer albedo, const Layer& detail, const Element& solid, float scal
         const Rgba marks = detail.at(albedo.left + x, albedo.top + y);
         value += (marks.g - marks.r) * kDeepestDetail * scale;
     });
-    return {std::move(albedo), std::move(height), std::move(surface), {solid.number("gloss", 0.3f), solid.number("metal", 0)}};
+    return {std::move(albedo),
+            std::move(height),
+            std::move(surface),
+            {solid.number("gloss", 0.3f), solid.number("metal", 0)}};
 }
 
 void addDetail(Layer& detail, Layer marks, const Element& node)

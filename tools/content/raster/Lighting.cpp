@@ -22,7 +22,8 @@ float squaredTimes(float value, int times)
 
 Vec3 normalAt(const Field& height, int x, int y)
 {
-    return Vec3{height.clamped(x - 1, y) - height.clamped(x + 1, y), height.clamped(x, y - 1) - height.clamped(x, y + 1), 2}
+    return Vec3{height.clamped(x - 1, y) - height.clamped(x + 1, y),
+                height.clamped(x, y - 1) - height.clamped(x, y + 1), 2}
         .normalized();
 }
 
@@ -35,10 +36,12 @@ Rgba lit(Rgba albedo, Vec3 normal, Material material, float sunlight)
     const Vec3 light = kSkyLight * sky + kSunLight * direct + Vec3{bounce, bounce, bounce};
 
     const float mirrored = saturate(normal.dot(kHalfway));
-    const float highlight
-        = material.gloss * sunlight * (0.75f * squaredTimes(mirrored, 6) + 0.25f * squaredTimes(mirrored, 4) * (1 - normal.z) * 4);
+    const float highlight =
+        material.gloss * sunlight
+        * (0.75f * squaredTimes(mirrored, 6) + 0.25f * squaredTimes(mirrored, 4) * (1 - normal.z) * 4);
     const Rgba sheen = mix(rgb(0xfffaee) * albedo.a, albedo.shaded(1.6f), 0.5f * material.metal) * highlight;
-    return Rgba{albedo.r * light.x + sheen.r, albedo.g * light.y + sheen.g, albedo.b * light.z + sheen.b, albedo.a}.shaded(1);
+    return Rgba{albedo.r * light.x + sheen.r, albedo.g * light.y + sheen.g, albedo.b * light.z + sheen.b, albedo.a}
+        .shaded(1);
 }
 
 float sunlightAt(const Field& heights, int x, int y, float z, float reach)

@@ -11,7 +11,7 @@ namespace {
 std::uint32_t hash(int x, int y, int seed)
 {
     std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x9e3779b1u + static_cast<std::uint32_t>(y) * 0x85ebca77u
-                       + static_cast<std::uint32_t>(seed) * 0xc2b2ae3du + 0x27d4eb2fu;
+                         + static_cast<std::uint32_t>(seed) * 0xc2b2ae3du + 0x27d4eb2fu;
     bits = (bits ^ bits >> 16) * 0x7feb352du;
     bits = (bits ^ bits >> 15) * 0x846ca68bu;
     return bits ^ bits >> 16;
@@ -56,12 +56,13 @@ float Noise::at(float x, float y) const
     const auto corner = [&](int right, int down) {
         const std::uint32_t bits = hash(wrap(column + right, periodX), wrap(row + down, periodY), seed);
         const auto slope = [](std::uint32_t half) { return static_cast<float>(half) / 0x8000 - 1; };
-        return slope(bits >> 16) * (u - static_cast<float>(right)) + slope(bits & 0xffff) * (v - static_cast<float>(down));
+        return slope(bits >> 16) * (u - static_cast<float>(right))
+               + slope(bits & 0xffff) * (v - static_cast<float>(down));
     };
     const auto fade = [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); };
     constexpr float kToUnitRange = 1.7f;
     return kToUnitRange
-         * mix(mix(corner(0, 0), corner(1, 0), fade(u)), mix(corner(0, 1), corner(1, 1), fade(u)), fade(v));
+           * mix(mix(corner(0, 0), corner(1, 0), fade(u)), mix(corner(0, 1), corner(1, 1), fade(u)), fade(v));
 }
 
 float Noise::fractal(float x, float y, int octaves, float gain) const

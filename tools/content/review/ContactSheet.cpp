@@ -42,7 +42,9 @@ std::vector<Exhibit> exhibitsOf(const Package& package, const ContactOptions& op
             frames.push_back({path, {0, 0, texture.width(), texture.height()}});
         for (const auto& [name, frame] : frames) {
             if (options.names.empty() || matchesAny(name, options.names))
-                exhibits.push_back({withExtension(name, ""), zoomed(texture.cropped(frame.x, frame.y, frame.width, frame.height), options.zoom)});
+                exhibits.push_back(
+                    {withExtension(name, ""),
+                     zoomed(texture.cropped(frame.x, frame.y, frame.width, frame.height), options.zoom)});
         }
     }
     return exhibits;
@@ -57,7 +59,8 @@ std::string contactSheet(const Package& package, const ContactOptions& options)
     std::vector<Layer> layers;
     int x = kGap, y = kGap, right = 0, bottom = 0;
     for (Exhibit& exhibit : exhibitsOf(package, options)) {
-        const int letters = std::min<int>(std::ssize(exhibit.name), std::max(kLongestLabel, exhibit.image.width() / kLabelAdvance));
+        const int letters =
+            std::min<int>(std::ssize(exhibit.name), std::max(kLongestLabel, exhibit.image.width() / kLabelAdvance));
         const int width = std::max(exhibit.image.width(), letters * kLabelAdvance);
         if (x > kGap && x + width > options.width) {
             x = kGap;

@@ -106,7 +106,8 @@ void BossRig::writeWalk(const Element& walk)
             continue;
         const int frame = tick / hold % frames;
         for (std::size_t leg = 0; leg < legs.size(); ++leg) {
-            store(legs[leg].step_dy[static_cast<std::size_t>(frame)].dy, walk.number("pace") * static_cast<float>(hold), walk, "a leg's step");
+            store(legs[leg].step_dy[static_cast<std::size_t>(frame)].dy, walk.number("pace") * static_cast<float>(hold),
+                  walk, "a leg's step");
             add({tick, Step::kPart, static_cast<int>(leg), frame});
         }
     }

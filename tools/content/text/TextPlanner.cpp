@@ -28,7 +28,8 @@ constexpr CopiedFolder kCopiedFolders[] = {{"config/", "config/"}, {"layouts/", 
 void checkJson(const std::string& text, const std::string& source)
 {
     rapidjson::Document document;
-    if (!document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str()).HasParseError())
+    if (!document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str())
+             .HasParseError())
         return;
     const auto line = 1 + std::ranges::count(text.substr(0, document.GetErrorOffset()), '\n');
     fail(fmt::format("{}:{}", source, line), "{}", rapidjson::GetParseError_En(document.GetParseError()));

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kMaxFields = 12;
 
 } // namespace
- 
+
 BarrageEnergy* BarrageEnergy::create(int grade)
 {
     return createOrLog<BarrageEnergy>("BarrageEnergy::create err!", &BarrageEnergy::init, grade);

@@ -23,7 +23,7 @@ Strength strengthOf(int type)
 }
 
 } // namespace
- 
+
 BarrageHole* BarrageHole::create(int grade)
 {
     return createOrLog<BarrageHole>("BarrageHole::create err!", &BarrageHole::init, grade);

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kMaxBeams = 3;
 
 } // namespace
- 
+
 BarrageLaser* BarrageLaser::create(int grade)
 {
     return createOrLog<BarrageLaser>("BarrageLaser::create err!", &BarrageLaser::init, grade);

@@ -8,7 +8,7 @@ namespace {
 constexpr engine::Vec2 kBandOffset{0, 50};
 
 } // namespace
- 
+
 BarrageLight* BarrageLight::create(int grade)
 {
     return createOrLog<BarrageLight>("BarrageLight::create err!", &BarrageLight::init, grade);
@@ -21,5 +21,6 @@ bool BarrageLight::init(int grade)
         engine::logError("BarrageLight::setBulletGroup the pLight is NULL");
         return false;
     }
-    return keepBullet(BulletLight::create(*config), kBandOffset, "BarrageLight::setBulletGroup create BulletLight err!");
+    return keepBullet(BulletLight::create(*config), kBandOffset,
+                      "BarrageLight::setBulletGroup create BulletLight err!");
 }

@@ -27,7 +27,7 @@ constexpr int kDelaySteps = 16;
 constexpr float kDelayStepSeconds = 0.01F;
 
 } // namespace
- 
+
 BarrageMissile* BarrageMissile::create(int grade)
 {
     return createOrLog<BarrageMissile>("BarrageMissile::create err!", &BarrageMissile::init, grade);
@@ -71,7 +71,8 @@ bool BarrageMissile::loadMissiles(std::span<const ConfigPowerMissile> rows, Miss
 void BarrageMissile::fireVolley(engine::Vec2 gun)
 {
     for (BulletBase* prototype : m_prototypes) {
-        auto* missile = static_cast<BulletMissile*>(launch(*prototype, gun - engine::Vec2(kJitter, kJitter), 2 * kJitter));
+        auto* missile =
+            static_cast<BulletMissile*>(launch(*prototype, gun - engine::Vec2(kJitter, kJitter), 2 * kJitter));
         missile->setDelayTime(static_cast<float>(Random::below(kDelaySteps)) * kDelayStepSeconds);
     }
 }

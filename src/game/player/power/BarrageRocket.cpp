@@ -14,7 +14,7 @@ constexpr engine::Vec2 kBays[] = {{-55, -60}, {-20, -60}, {15, -60}};
 constexpr int kBaySize = 40;
 
 } // namespace
- 
+
 BarrageRocket* BarrageRocket::create(int grade)
 {
     return createOrLog<BarrageRocket>("BarrageRocket::create err!", &BarrageRocket::init, grade);

@@ -3,7 +3,6 @@
 #include "game/player/power/BulletSuperMissile.h"
 #include "game/player/power/PowerParts.h"
 
-
 BarrageSuperMissile* BarrageSuperMissile::create(int grade)
 {
     return createOrLog<BarrageSuperMissile>("BarrageSuperMissile::create err!", &BarrageSuperMissile::init, grade);

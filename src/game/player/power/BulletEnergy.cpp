@@ -27,8 +27,8 @@ bool BulletEnergy::init(const ConfigPowerEnergy& config)
     m_persistent = true;
     const std::string name = fmt::format("energy_{}", std::min(config.resource, kLastSet));
     m_textureName = loadPowerSheet("power/energy/" + name, ".png");
-    const FrameSeries frames
-        = findFrames(name + "_", 0, kLastFrame, "BulletEnergy::init get frame err!, the fileName is {}");
+    const FrameSeries frames =
+        findFrames(name + "_", 0, kLastFrame, "BulletEnergy::init get frame err!, the fileName is {}");
     if (frames.empty())
         return false;
 

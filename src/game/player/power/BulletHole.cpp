@@ -42,8 +42,8 @@ bool BulletHole::initAnimation(int type)
 {
     const std::string name = fmt::format("blackhole_{}", type);
     m_textureName = loadPowerSheet("power/blackhole/" + name, ".jpeg");
-    const FrameSeries frames
-        = findFrames(name + "_", 0, kLastFrame, "BulletHole::initAnimation get frame err!, the fileName is {}");
+    const FrameSeries frames =
+        findFrames(name + "_", 0, kLastFrame, "BulletHole::initAnimation get frame err!, the fileName is {}");
     if (frames.empty())
         return false;
 
@@ -85,7 +85,8 @@ BulletHole::Zone BulletHole::zoneOf(engine::Vec2 point) const
     const float distanceSquared = GeometryUtil::squaredDistance(point, getPosition());
     if (distanceSquared < static_cast<float>(core))
         return Zone::Core;
-    const bool pulled = distanceSquared > static_cast<float>(core) && distanceSquared < 4 * static_cast<float>(radiusSquared);
+    const bool pulled =
+        distanceSquared > static_cast<float>(core) && distanceSquared < 4 * static_cast<float>(radiusSquared);
     return pulled ? Zone::Pull : Zone::Outside;
 }
 

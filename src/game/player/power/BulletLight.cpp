@@ -42,8 +42,8 @@ bool BulletLight::init(const ConfigPowerLight& config)
 {
     const std::string name = fmt::format("light_{}", std::min(config.grade, kLastSet));
     m_textureName = loadPowerSheet("power/light/" + name, ".png");
-    const FrameSeries frames
-        = findFrames(name + "_", 0, kLastFrame, "BulletLight::initAnimation get frame err!, the fileName is {}");
+    const FrameSeries frames =
+        findFrames(name + "_", 0, kLastFrame, "BulletLight::initAnimation get frame err!, the fileName is {}");
     if (frames.empty())
         return false;
 

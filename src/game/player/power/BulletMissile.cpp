@@ -51,8 +51,8 @@ bool BulletMissile::initAnimation(const ConfigPowerMissile& row)
     m_textureName = loadPowerSheet("power/missile/missile", ".png");
     const FrameSeries body = missileFrames("missile_", kLastBodyFrame);
     const FrameSeries launch = missileFrames("missile_fp_", kLastLaunchFlameFrame);
-    const FrameSeries flight
-        = missileFrames(fmt::format("missile_ff_{}_", projectileSet(row.grade)), kLastFlightFlameFrame);
+    const FrameSeries flight =
+        missileFrames(fmt::format("missile_ff_{}_", projectileSet(row.grade)), kLastFlightFlameFrame);
     if (body.empty() || launch.empty() || flight.empty())
         return false;
 

@@ -30,7 +30,8 @@ bool BulletRocket::init(const ConfigPowerRocket& row)
     const std::string prefix = fmt::format("rocket_{}_", projectileSet(row.grade));
     if (findFrames(prefix, 0, 0, "BulletRocket::init get frame err!, the fileName is rocket_0.png").empty())
         return false;
-    const FrameSeries frames = findFrames(prefix, 0, kLastFrame, "BulletRocket::init get frame err!, the fileName is {}");
+    const FrameSeries frames =
+        findFrames(prefix, 0, kLastFrame, "BulletRocket::init get frame err!, the fileName is {}");
     if (frames.empty())
         return false;
 

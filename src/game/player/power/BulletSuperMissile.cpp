@@ -22,8 +22,8 @@ bool BulletSuperMissile::initAnimation(const ConfigPowerMissile& row)
     m_textureName = loadPowerSheet("power/supermissile/" + name, ".png");
     if (findFrames(name + "_", 0, 0, "BulletSuperMissile::initAnimation get frame err!, the fileName is {}").empty())
         return false;
-    const FrameSeries frames
-        = findFrames(name + "_", 0, kLastFrame, "BulletSuperMissile::initAnimation err!, the fileName is {}");
+    const FrameSeries frames =
+        findFrames(name + "_", 0, kLastFrame, "BulletSuperMissile::initAnimation err!, the fileName is {}");
     if (frames.empty())
         return false;
 

@@ -63,8 +63,8 @@ bool ShieldItem::initActions()
     // The flash of a hit shows for two frames.
     m_warningFrame = hit.front();
     hit.insert(hit.begin(), m_warningFrame);
-    m_hitAction
-        = engine::sequence(engine::animate(hit, kHitFrameSeconds), engine::call([this] { runShieldCallFunc(); }));
+    m_hitAction =
+        engine::sequence(engine::animate(hit, kHitFrameSeconds), engine::call([this] { runShieldCallFunc(); }));
     return true;
 }
 
@@ -140,7 +140,8 @@ bool ShieldItem::detectAttack(BulletBase* bullet)
         engine::logError("ShieldItem::detectAttack the param is NULL!");
         return false;
     }
-    if (!m_open || GeometryUtil::squaredDistance(bullet->getPosition(), getPosition()) >= m_absorbRadius * m_absorbRadius)
+    if (!m_open
+        || GeometryUtil::squaredDistance(bullet->getPosition(), getPosition()) >= m_absorbRadius * m_absorbRadius)
         return false;
 
     BoomLayer::shareBoomLayer()->PlayHalo(Halo::Electric, bullet->getPosition());

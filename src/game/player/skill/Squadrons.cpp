@@ -14,19 +14,16 @@ constexpr bool kHold = false;
 /// Two bombers dash in, climb slowly, hold, and leave to the sides.
 constexpr CallPlaneInfo g_call_planeInfo1[] = {{12, 4}, {12, 4}};
 constexpr CallTrackInfo g_call_trackList1[] = {
-    {kHold, Normal, {160, 0}, {160, 280}, 90, 90, 0.3F},
-    {kFire, Normal, {160, 280}, {160, 600}, 90, 90, 4},
-    {kFire, Normal, {160, 600}, {160, 600}, 90, 90, 1},
-    {kFire, Normal, {160, 600}, {0, 800}, 90, 90, 2},
+    {kHold, Normal, {160, 0}, {160, 280}, 90, 90, 0.3F}, {kFire, Normal, {160, 280}, {160, 600}, 90, 90, 4},
+    {kFire, Normal, {160, 600}, {160, 600}, 90, 90, 1},  {kFire, Normal, {160, 600}, {0, 800}, 90, 90, 2},
 
-    {kHold, Normal, {480, 0}, {480, 280}, 90, 90, 0.3F},
-    {kFire, Normal, {480, 280}, {480, 600}, 90, 90, 4},
-    {kFire, Normal, {480, 600}, {480, 600}, 90, 90, 1},
-    {kFire, Normal, {480, 600}, {640, 800}, 90, 90, 2},
+    {kHold, Normal, {480, 0}, {480, 280}, 90, 90, 0.3F}, {kFire, Normal, {480, 280}, {480, 600}, 90, 90, 4},
+    {kFire, Normal, {480, 600}, {480, 600}, 90, 90, 1},  {kFire, Normal, {480, 600}, {640, 800}, 90, 90, 2},
 };
 
 /// Four fighters roll across the screen; six more curve in from the corners, climb, and curve out.
-constexpr CallPlaneInfo g_call_planeInfo2[] = {{13, 1}, {14, 2}, {13, 2}, {14, 2}, {15, 6}, {15, 6}, {15, 6}, {15, 6}, {15, 6}, {15, 6}};
+constexpr CallPlaneInfo g_call_planeInfo2[] = {{13, 1}, {14, 2}, {13, 2}, {14, 2}, {15, 6},
+                                               {15, 6}, {15, 6}, {15, 6}, {15, 6}, {15, 6}};
 constexpr CallTrackInfo g_call_trackList2[] = {
     {kHold, Turn, {0, 0}, {640, 640}, 90, 90, 1},
 
@@ -85,38 +82,26 @@ constexpr CallTrackInfo g_call_trackList2[] = {
 /// A line of five flies in and climbs; the outer four bank away and the leader goes straight on.
 constexpr CallPlaneInfo g_call_planeInfo3[] = {{17, 5}, {17, 7}, {17, 5}, {17, 7}, {17, 5}};
 constexpr CallTrackInfo g_call_trackList3[] = {
-    {kHold, Normal, {120, -200}, {120, 0}, 90, 90, 0.5F},
-    {kHold, Normal, {120, 0}, {120, 100}, 90, 90, 0.25F},
-    {kFire, Normal, {120, 100}, {120, 300}, 90, 90, 0.5F},
-    {kFire, Normal, {120, 300}, {120, 600}, 90, 90, 5},
+    {kHold, Normal, {120, -200}, {120, 0}, 90, 90, 0.5F},     {kHold, Normal, {120, 0}, {120, 100}, 90, 90, 0.25F},
+    {kFire, Normal, {120, 100}, {120, 300}, 90, 90, 0.5F},    {kFire, Normal, {120, 300}, {120, 600}, 90, 90, 5},
     {kFire, BankLeft, {120, 600}, {0, 800}, 90, 90, 1.5F},
 
-    {kHold, Normal, {220, -100}, {220, 0}, 90, 90, 0.25F},
-    {kHold, Normal, {220, 0}, {220, 200}, 90, 90, 0.5F},
-    {kFire, Normal, {220, 200}, {220, 300}, 90, 90, 0.25F},
-    {kFire, Normal, {220, 300}, {220, 300}, 90, 90, 0.25F},
-    {kFire, Normal, {220, 300}, {220, 600}, 90, 90, 5},
-    {kFire, Normal, {220, 600}, {220, 600}, 90, 90, 0.5F},
+    {kHold, Normal, {220, -100}, {220, 0}, 90, 90, 0.25F},    {kHold, Normal, {220, 0}, {220, 200}, 90, 90, 0.5F},
+    {kFire, Normal, {220, 200}, {220, 300}, 90, 90, 0.25F},   {kFire, Normal, {220, 300}, {220, 300}, 90, 90, 0.25F},
+    {kFire, Normal, {220, 300}, {220, 600}, 90, 90, 5},       {kFire, Normal, {220, 600}, {220, 600}, 90, 90, 0.5F},
     {kFire, BankLeft, {220, 600}, {0, 830}, 90, 90, 1.5F},
 
-    {kHold, Normal, {320, 0}, {320, 300}, 90, 90, 0.75F},
-    {kFire, Normal, {320, 300}, {320, 300}, 90, 90, 0.5F},
-    {kFire, Normal, {320, 300}, {320, 600}, 90, 90, 5},
-    {kFire, Normal, {320, 600}, {320, 600}, 90, 90, 1},
+    {kHold, Normal, {320, 0}, {320, 300}, 90, 90, 0.75F},     {kFire, Normal, {320, 300}, {320, 300}, 90, 90, 0.5F},
+    {kFire, Normal, {320, 300}, {320, 600}, 90, 90, 5},       {kFire, Normal, {320, 600}, {320, 600}, 90, 90, 1},
     {kFire, Normal, {320, 600}, {320, 960}, 90, 90, 1},
 
-    {kHold, Normal, {420, -100}, {420, 0}, 90, 90, 0.25F},
-    {kHold, Normal, {420, 0}, {420, 200}, 90, 90, 0.5F},
-    {kFire, Normal, {420, 200}, {420, 300}, 90, 90, 0.25F},
-    {kFire, Normal, {420, 300}, {420, 300}, 90, 90, 0.25F},
-    {kFire, Normal, {420, 300}, {420, 600}, 90, 90, 5},
-    {kFire, Normal, {420, 600}, {420, 600}, 90, 90, 0.5F},
+    {kHold, Normal, {420, -100}, {420, 0}, 90, 90, 0.25F},    {kHold, Normal, {420, 0}, {420, 200}, 90, 90, 0.5F},
+    {kFire, Normal, {420, 200}, {420, 300}, 90, 90, 0.25F},   {kFire, Normal, {420, 300}, {420, 300}, 90, 90, 0.25F},
+    {kFire, Normal, {420, 300}, {420, 600}, 90, 90, 5},       {kFire, Normal, {420, 600}, {420, 600}, 90, 90, 0.5F},
     {kFire, BankRight, {420, 600}, {640, 830}, 90, 90, 1.5F},
 
-    {kHold, Normal, {520, -200}, {520, 0}, 90, 90, 0.5F},
-    {kHold, Normal, {520, 0}, {520, 100}, 90, 90, 0.25F},
-    {kFire, Normal, {520, 100}, {520, 300}, 90, 90, 0.5F},
-    {kFire, Normal, {520, 300}, {520, 600}, 90, 90, 5},
+    {kHold, Normal, {520, -200}, {520, 0}, 90, 90, 0.5F},     {kHold, Normal, {520, 0}, {520, 100}, 90, 90, 0.25F},
+    {kFire, Normal, {520, 100}, {520, 300}, 90, 90, 0.5F},    {kFire, Normal, {520, 300}, {520, 600}, 90, 90, 5},
     {kFire, BankRight, {520, 600}, {640, 800}, 90, 90, 1.5F},
 };
 

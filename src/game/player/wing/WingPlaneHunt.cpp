@@ -33,8 +33,8 @@ EnemyNode* WingPlane::getTrackEnemy(int id, float x, float y)
 
     const auto isBetter = [point = engine::Vec2(x, y)](const EnemyNode& enemy, const EnemyNode& choice) {
         return enemy.getSizeClass() > choice.getSizeClass()
-            || GeometryUtil::squaredDistance(enemy.getPosition(), point)
-            < GeometryUtil::squaredDistance(choice.getPosition(), point);
+               || GeometryUtil::squaredDistance(enemy.getPosition(), point)
+                      < GeometryUtil::squaredDistance(choice.getPosition(), point);
     };
     EnemyNode* choice = nullptr;
     for (EnemyNode* enemy : enemies) {

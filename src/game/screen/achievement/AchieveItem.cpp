@@ -96,8 +96,8 @@ void AchieveItem::reset(E_ACHIEVEMENT achievement)
     m_rewardWaits = state == kAchievementReached;
 
     addAt(*this, engine::ColorLayer::create(kVeilColor, kVeil.size()), kVeil.origin(), -2);
-    const char* background
-        = state >= kAchievementReached ? "AchieveList/listitem/bg1.png" : "AchieveList/listitem/bg_2.png";
+    const char* background =
+        state >= kAchievementReached ? "AchieveList/listitem/bg1.png" : "AchieveList/listitem/bg_2.png";
     addChild(anchored(spriteOf(background), {}), -1);
     addAt(*this, spriteOf(getAchievementInfo(achievement).titlePicture), kTitlePosition);
     if (m_rewardWaits)
@@ -113,10 +113,12 @@ void AchieveItem::reset(E_ACHIEVEMENT achievement)
 
 void AchieveItem::init_menu()
 {
-    const auto image = [](const char* picture) { return holderOf(spriteOf(picture), kCollectArea, kCollectArea.centre()); };
-    auto* collect = engine::MenuItem::create(image("AchieveList/listitem/btn_get_reword.png"),
-                                             image("AchieveList/listitem/btn_get_reword_pressed.png"),
-                                             [this] { on_btn(); });
+    const auto image = [](const char* picture) {
+        return holderOf(spriteOf(picture), kCollectArea, kCollectArea.centre());
+    };
+    auto* collect =
+        engine::MenuItem::create(image("AchieveList/listitem/btn_get_reword.png"),
+                                 image("AchieveList/listitem/btn_get_reword_pressed.png"), [this] { on_btn(); });
     collect->setPosition(kRewardPosition);
     addChild(engine::Menu::create({collect}));
 }

@@ -79,10 +79,11 @@ engine::MenuItem* AchieveLayer::createIcon(E_ACHIEVEMENT achievement)
     const int state = getAchievementState(achievement);
     engine::Sprite* icon = spriteOf(state >= kAchievementReached ? info.icon : info.pressedIcon);
     if (state == kAchievementReached)
-        addAt(*icon, spriteOf("ui2/box.jpeg"), kRewardBoxPosition, 1)->runAction(bobAt(kRewardBoxPosition, kRewardBobTime));
+        addAt(*icon, spriteOf("ui2/box.jpeg"), kRewardBoxPosition, 1)
+            ->runAction(bobAt(kRewardBoxPosition, kRewardBobTime));
 
-    auto* button
-        = engine::MenuItem::create(icon, spriteOf(info.pressedIcon), [this, achievement] { on_icon(achievement); });
+    auto* button =
+        engine::MenuItem::create(icon, spriteOf(info.pressedIcon), [this, achievement] { on_icon(achievement); });
     button->setScale(kIconScale);
     return button;
 }

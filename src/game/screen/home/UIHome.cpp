@@ -54,7 +54,7 @@ bool UIHome::findWidgets()
     m_gameBackground = m_layout->find<engine::ImageView>("ImageView_89");
     m_upgradeButton = m_layout->find("btn_upgrade_plane");
     return m_pageView && m_pageView->getPageCount() == kPageCount && m_buyPanel && m_upgradePanel && m_gameButton
-        && m_gameBackground && m_upgradeButton;
+           && m_gameBackground && m_upgradeButton;
 }
 
 void UIHome::onEnter()
@@ -118,9 +118,9 @@ void UIHome::keyBackClicked()
     if (m_exitDialogOpen || UIGuide::isDue(e_guide_type::Strengthen) || UIGuide::isDue(e_guide_type::EnterGame))
         return;
     m_exitDialogOpen = true;
-    auto* dialog = UiYesCancelColseDialog::create(spriteOf("tp/label_exit_game_dialog_tip.png"),
-                                                  on_pressed_dialogExitGame_ok_btn, ZanvoSdkShowFeedback,
-                                                  [this] { m_exitDialogOpen = false; });
+    auto* dialog =
+        UiYesCancelColseDialog::create(spriteOf("tp/label_exit_game_dialog_tip.png"), on_pressed_dialogExitGame_ok_btn,
+                                       ZanvoSdkShowFeedback, [this] { m_exitDialogOpen = false; });
     addAt(*this, dialog, kExitDialogPosition, kExitDialogZ);
 }
 

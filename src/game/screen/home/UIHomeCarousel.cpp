@@ -33,8 +33,8 @@ const char* planeOfPage(int page)
 
 int pageOfPlane(const std::string& plane)
 {
-    const auto* found
-        = std::ranges::find_if(kPlaneIndexOfPage, [&](int index) { return plane == ItemName::kPlanes[index]; });
+    const auto* found =
+        std::ranges::find_if(kPlaneIndexOfPage, [&](int index) { return plane == ItemName::kPlanes[index]; });
     return found == kPlaneIndexOfPage.end() ? 0 : static_cast<int>(found - kPlaneIndexOfPage.begin());
 }
 

@@ -27,7 +27,8 @@ constexpr std::int64_t kStageBonus = 500;
 
 int saturated(std::int64_t score)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Removes the text up to `end`, and `end`, from the front of `text` and returns it; nothing without an `end`.

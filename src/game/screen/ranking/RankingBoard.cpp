@@ -90,8 +90,8 @@ void RankingBoard::addArrows(const Style& style)
         arrow->setEnabled(side == style.arrowToOther);
         return arrow;
     };
-    addChild(engine::Menu::create(
-                 {createArrow(ArrowSide::Left, kLeftArrowPosition), createArrow(ArrowSide::Right, kRightArrowPosition)}),
+    addChild(engine::Menu::create({createArrow(ArrowSide::Left, kLeftArrowPosition),
+                                   createArrow(ArrowSide::Right, kRightArrowPosition)}),
              kArrowZ);
 }
 

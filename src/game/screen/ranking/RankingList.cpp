@@ -33,7 +33,8 @@ struct Prize {
 
 constexpr std::array<Prize, BKUserData::kRankingBoxCount> kPrizes{{
     {3000, "1stRankedGivingCoin", "tp/ranking_no_1.png", "r1", "ranking/gold01bg.png", "ranking/gold01box.png", 0, 1},
-    {2000, "2edRankedGivingCoin", "tp/ranking_no_2.png", "r2", "ranking/gold02bg.png", "ranking/gold02box.png", 1, 0.8F},
+    {2000, "2edRankedGivingCoin", "tp/ranking_no_2.png", "r2", "ranking/gold02bg.png", "ranking/gold02box.png", 1,
+     0.8F},
     {500, "3rdRankedGivingCoin", "tp/ranking_no_3.png", "r3", "ranking/gold02bg.png", "ranking/gold02box.png", 1, 0.8F},
 }};
 
@@ -58,7 +59,7 @@ constexpr float kSparklePause = 1;
 bool isWaiting(int box)
 {
     return BKGetIntegerForKey(kPrizes[box].earnedKey) == 1
-        && BKUserData::check_user_if_he_has_ranking_box_waitting_to_get(box);
+           && BKUserData::check_user_if_he_has_ranking_box_waitting_to_get(box);
 }
 
 template <typename T>
@@ -138,7 +139,8 @@ void RankingList::addWaitingBox(int box)
 
     engine::Sprite* tip = anchored(spriteOf("dp/guide_line/tip_ranking.png"), {});
     addAt(*this, tip, kFirstTip + kTipPitch * static_cast<float>(box))->setOpacity(0);
-    tip->runAction(engine::sequence(engine::fadeIn(kFadeTime), engine::delay(kTipRestTime), engine::fadeOut(kFadeTime)));
+    tip->runAction(
+        engine::sequence(engine::fadeIn(kFadeTime), engine::delay(kTipRestTime), engine::fadeOut(kFadeTime)));
 }
 
 void RankingList::addSparkle()
@@ -149,8 +151,8 @@ void RankingList::addSparkle()
         frames.push_back(engine::FrameCache::get(fmt::format("ranking/anim/{}.png", frame)));
 
     addAt(*this, fadingIn(engine::Sprite::create()), kFirstBox)
-        ->runAction(engine::repeatForever(engine::sequence(engine::delay(kSparklePause), engine::show(),
-                                                           engine::animate(frames, kSparkleFrameTime), engine::hide())));
+        ->runAction(engine::repeatForever(engine::sequence(
+            engine::delay(kSparklePause), engine::show(), engine::animate(frames, kSparkleFrameTime), engine::hide())));
 }
 
 void RankingList::showDialogBox(int box)

@@ -40,7 +40,7 @@ constexpr float kFullTurn = 360;
 bool isLetterOrDigit(char character)
 {
     return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z')
-        || (character >= 'a' && character <= 'z');
+           || (character >= 'a' && character <= 'z');
 }
 
 } // namespace
@@ -65,7 +65,8 @@ void TextFieldTTFActionLayer::alternatePlaceholders()
                                 engine::call([this, placeholder] { m_field->setPlaceHolder(placeholder); }),
                                 engine::fadeIn(kPlaceholderFadeTime));
     };
-    engine::Action* action = engine::repeatForever(engine::sequence(changeTo(kDefaultNameNotice), changeTo(kInvitation)));
+    engine::Action* action =
+        engine::repeatForever(engine::sequence(changeTo(kDefaultNameNotice), changeTo(kInvitation)));
     action->setTag(kPlaceholderActionTag);
     m_field->runAction(action);
 }

@@ -13,7 +13,8 @@ bool UIBossRankingFailed::initView()
     if (auto* upgrade = m_layout->find<engine::Button>("btn_go_to_upgrade")) {
         upgrade->setPressedActionEnabled(true);
         // Unlike other buttons, this one acts as soon as it is pressed.
-        upgrade->setTouchListener([](engine::Widget&, engine::TouchEvent) { requestScreen(ESceneControlID::PlaneUpgrade); });
+        upgrade->setTouchListener(
+            [](engine::Widget&, engine::TouchEvent) { requestScreen(ESceneControlID::PlaneUpgrade); });
     }
     return true;
 }

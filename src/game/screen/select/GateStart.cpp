@@ -26,8 +26,8 @@ bool showStrengthenDialog(engine::Node& screen, int sceneId, std::function<void(
         return false;
 
     const std::string plane = BKUserData::getCurrentUsePlaneName();
-    const bool canUpgrade
-        = user.getPlanePropertyGrade(plane, GradeKey::kAttack) < BKUserData::getMaxGradeByPlaneName(plane);
+    const bool canUpgrade =
+        user.getPlanePropertyGrade(plane, GradeKey::kAttack) < BKUserData::getMaxGradeByPlaneName(plane);
     using Advice = UIStrengthenDialog::Advice;
     auto* dialog = UIStrengthenDialog::creteUIDialog(needed, power, canUpgrade ? Advice::Upgrade : Advice::BuyPlane);
     if (!dialog)

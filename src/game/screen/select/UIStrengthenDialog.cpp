@@ -104,9 +104,9 @@ void UIStrengthenDialog::addPowerRow(Vec2 position, const char* gbkCaption, int 
 
 void UIStrengthenDialog::addWarning(Advice advice)
 {
-    const std::string warning
-        = IConvConvert_GBKToUTF8(advice == Advice::Upgrade ? "你的战力低于敌人战力，是否继续战斗？"_gb2312
-                                                           : "你的战力低于敌人战力，建议购买新的战机！是否继续战斗？"_gb2312);
+    const std::string warning = IConvConvert_GBKToUTF8(
+        advice == Advice::Upgrade ? "你的战力低于敌人战力，是否继续战斗？"_gb2312
+                                  : "你的战力低于敌人战力，建议购买新的战机！是否继续战斗？"_gb2312);
     const auto lines = warning.size() / kCharactersPerLine / kBytesPerCharacter + 2;
     const engine::Size box(kLineWidth, kFontSize * lines);
     addText(*this, warning, stackBox(box.height), box, TextAlign::Centre, VerticalAlign::Top);
@@ -115,7 +115,8 @@ void UIStrengthenDialog::addWarning(Advice advice)
 void UIStrengthenDialog::addUpgradeHint()
 {
     stackWidget("ImageView_bg2Top");
-    addText(*this, IConvConvert_GBKToUTF8("前去强化，提高战斗力吧！"_gb2312), stackBox(kFontSize) + kHintOffset, kHintBox);
+    addText(*this, IConvConvert_GBKToUTF8("前去强化，提高战斗力吧！"_gb2312), stackBox(kFontSize) + kHintOffset,
+            kHintBox);
     stackWidget("ImageView_bg2Bottom");
 }
 

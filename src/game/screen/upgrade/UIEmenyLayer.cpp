@@ -134,9 +134,8 @@ void UIEmenyLayer::LoadingEnemyRes()
     RuleNpc::destroyInstance();
     // The handler stays registered until the next stage replaces it, so it must not refer to this layer.
     EnemyNode::registerCallBack(
-        [type = planeType()](int /*owner*/, NpcEvent event, EnemyNode* enemy, engine::Vec2 position, BulletBase* bullet) {
-            NpcCallback(type, event, *enemy, position, bullet != nullptr);
-        });
+        [type = planeType()](int /*owner*/, NpcEvent event, EnemyNode* enemy, engine::Vec2 position,
+                             BulletBase* bullet) { NpcCallback(type, event, *enemy, position, bullet != nullptr); });
 }
 
 void UIEmenyLayer::UnLoadingEnemyRes()
@@ -214,5 +213,6 @@ void UIEmenyLayer::collisionDetection()
     }
     // The screen spends the bullets that hit, when it counts their damage.
     if (m_plane)
-        Preview::forEachValid(registry.getEnemyBarrage(), [this](BulletBase& bullet) { m_plane->collisionDetect(&bullet); });
+        Preview::forEachValid(registry.getEnemyBarrage(),
+                              [this](BulletBase& bullet) { m_plane->collisionDetect(&bullet); });
 }

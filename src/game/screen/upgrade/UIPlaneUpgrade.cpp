@@ -39,16 +39,16 @@ struct UpgradeProperty {
 namespace {
 
 constexpr UpgradeProperty kDefense{
-    GradeKey::kDefense, "ImageView_defense_item", "btn_upgrade_defense", "bar_defense", "bar_defense_base", "UPGRADE_FY",
-    "防御等级已满"_gb2312, std::nullopt,
+    GradeKey::kDefense, "ImageView_defense_item", "btn_upgrade_defense", "bar_defense", "bar_defense_base",
+    "UPGRADE_FY",       "防御等级已满"_gb2312,    std::nullopt,
 };
 constexpr UpgradeProperty kAttack{
-    GradeKey::kAttack, "ImageView_attack_item", "btn_upgrade_attack", "bar_attack", "bar_attack_base", "UPGRADE_DM",
-    "攻击等级已满"_gb2312, E_ACHIEVEMENT_MAX_MAIN_GUN,
+    GradeKey::kAttack, "ImageView_attack_item", "btn_upgrade_attack",       "bar_attack", "bar_attack_base",
+    "UPGRADE_DM",      "攻击等级已满"_gb2312,   E_ACHIEVEMENT_MAX_MAIN_GUN,
 };
 constexpr UpgradeProperty kXuli{
-    GradeKey::kXuli, "ImageView_xuli_item", "btn_upgrade_xuli", "bar_xuli", "bar_xuli_base", "UPGRADE_XL",
-    "蓄力等级已满"_gb2312, E_ACHIEVEMENT_MAX_XULI,
+    GradeKey::kXuli, "ImageView_xuli_item", "btn_upgrade_xuli",    "bar_xuli",
+    "bar_xuli_base", "UPGRADE_XL",          "蓄力等级已满"_gb2312, E_ACHIEVEMENT_MAX_XULI,
 };
 constexpr std::array kProperties{&kDefense, &kAttack, &kXuli};
 

@@ -54,7 +54,7 @@ void paintBubble(Image& image, const Element& settings)
 
             glow += 0.03f + 0.2f * grazing + 0.6f * sunGlint;
             glow += (seam * (0.1f + 0.5f * lit + 0.5f * charge) + 0.13f * lit + 0.16f * charge * (0.4f + flicker))
-                * mix(0.35f, 1.0f, radius);
+                    * mix(0.35f, 1.0f, radius);
         }
         return ramp(light, saturate(glow * strength));
     });
