@@ -61,8 +61,10 @@ TEST_F(CarouselTest, APageCommandInTheMiddleOfAnotherLeavesTheItemsInLine)
 {
     for (int frames = 1; frames <= 8; ++frames) {
         SCOPED_TRACE(frames);
-        for (const auto page : {&Ring::do_anim_left, &Ring::do_anim_left, &Ring::do_anim_right}) {
-            (m_ring->*page)();
+        const auto left = [](Ring& ring) { ring.do_anim_left(); };
+        const auto right = [](Ring& ring) { ring.do_anim_right(); };
+        for (void (*page)(Ring&) : {+left, +left, +right}) {
+            page(*m_ring);
             step(frames);
         }
         expectAtRestOn(frames % 5);
