@@ -16,14 +16,22 @@ endif()
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror)
 # GCC 12 reports a false overlap inside std::string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Clang, which builds the fuzzers, takes rapidjson's iterator comparisons for ambiguous under C++20.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-ambiguous-reversed-operator>)
 # Some motions depend on single-precision rounding, so no operation may be fused.
 add_compile_options(-ffp-contract=off)
 
+if(KESTRIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(KESTRIX_SANITIZERS)
     add_compile_options(-fsanitize=${KESTRIX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # The instrumentation makes GCC see uninitialised reads in the standard library that are not there.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${KESTRIX_SANITIZERS})
+    # Clang's checker sees rapidjson add to a null pointer in its stack; that report alone is suppressed by the fuzz
+    # script, so it must be recoverable.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-recover=pointer-overflow>)
 endif()
 
 # Sets `result` to every C++ source below the current folder.

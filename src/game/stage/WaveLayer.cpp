@@ -70,7 +70,7 @@ void WaveLayer::moveWave(float distance)
         return;
     }
     if (m_waveList[1]->getPositionY() < kAtBottom) {
-        std::ranges::rotate(m_waveList, m_waveList.begin() + 1);
+        std::rotate(m_waveList.begin(), m_waveList.begin() + 1, m_waveList.end());
         m_waveList.back()->setPosition(randomPlaceInRow(kRowCount - 1));
     }
     for (engine::Node* wave : m_waveList)
