@@ -105,6 +105,32 @@ TEST_F(ConfigTest, AnUnreadableFileSaysWhy)
     EXPECT_EQ(gates.getConfigGateInfoByID(40)->needPower, 0);
 }
 
+TEST_F(ConfigTest, BossRewardsTakeTheFirstMatchAndGatesTheLastRecord)
+{
+    const auto reward = [](int passCount, int grade, std::string_view desc) {
+        return fmt::format(R"({{"passCount":{},"grade":{},"useTime":60,"coin":1,"bomb":2,"relive":3,"debris":4,
+            "shield":5,"desc":"{}"}})",
+                           passCount, grade, desc);
+    };
+    writeFile("config/config_bossmode.json", R"({"bossModeDesc":[{"id":5,"bossName":"crab","content":[)"
+                                                 + reward(0, 2, "new") + "," + reward(1, 2, "first") + ","
+                                                 + reward(1, 2, "second") + "]}]}");
+    writeFile("config/config_gate.json", R"({"gateInfo":[{"id":3,"needPower":10},{"id":3,"needPower":20}]})");
+    CConfigBossMode rewards;
+    CConfigGate gates;
+    ASSERT_TRUE(rewards.loadData());
+    ASSERT_TRUE(gates.loadData());
+
+    const ConfigBossModeDesc& found = *rewards.getConfigBossModeDescByGrade(5, 1, 2);
+    EXPECT_EQ(found.desc, "first");
+    EXPECT_THAT((std::array{found.id, found.useTime, found.coin, found.bomb, found.relive, found.debris, found.shield}),
+                ElementsAre(5, 60, 1, 2, 3, 4, 5));
+    EXPECT_EQ(rewards.getConfigBossModeDescByGrade(5, 0, 0), nullptr);
+    EXPECT_EQ(rewards.getConfigBossModeDescByGrade(6, 1, 2), nullptr);
+    EXPECT_EQ(gates.getConfigGateInfoByID(3)->needPower, 20);
+    EXPECT_EQ(gates.getConfigGateInfoByID(40), gates.getConfigGateInfoByID(40));
+}
+
 TEST_F(ConfigTest, AMissingTableStopsTheOnesAfterItOnly)
 {
     writeFile("config/config_power.json", R"({

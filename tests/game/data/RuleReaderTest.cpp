@@ -172,6 +172,70 @@ TEST_F(RuleReaderTest, BossRecordsLieWhereTheFormatSays)
     EXPECT_THAT(takeErrors(), Contains("RuleBoss::getBossBarrage get boss barrage err! the index is 1"));
 }
 
+TEST_F(RuleReaderTest, StageAndGunRecordsLieWhereTheFormatSays)
+{
+    const std::vector<std::vector<int>> offsets{
+        {4, 8, 12, 16, 20, 24, 28 + 2 * 255, 540, 544, 546, 548, 552, 556, 560, 564, 568, 570},
+        {2, 4, 8, 12, 16, 20},
+        {2, 4, 8, 12, 16, 20, 24, 28, 36, 40, 44 + 2 * 359, 764, 768, 772, 776, 780, 782, 784, 788, 790, 792},
+        {4, 6, 8, 12},
+        {8, 12, 16, 20, 22, 28, 32, 40 + 4 * 4 + 2},
+        {2, 4, 8, 10, 12},
+        {2, 4, 6, 8, 12, 16, 20, 24 + 4 * 29 + 2, 144 + 6 * 19 + 4},
+    };
+    HandWrittenFile npc{{1, 572}, {1, 24}, {1, 800}, {1, 24}, {1, 60}, {1, 20}, {1, 268}};
+    HandWrittenFile weapon{{0, 16}, {1, 104}, {0, 24}, {0, 52}};
+    const std::vector<int> gunOffsets{14, 16, 18 + 4 * 3 + 2, 34 + 4 * 5 + 2, 58, 60, 76, 84, 86, 88, 90, 92, 94, 96,
+                                      98, 100};
+    // Each field holds its own offset.
+    for (std::size_t table = 0; table < offsets.size(); ++table) {
+        for (const int offset : offsets[table])
+            npc.put16(table, 0, offset, offset);
+    }
+    for (const int offset : gunOffsets)
+        weapon.put16(1, 0, offset, offset);
+
+    const auto file = NpcRuleFile::decode(std::as_bytes(std::span(npc.bytes)));
+    ASSERT_TRUE(file);
+    using Values = std::vector<int>;
+    const StrategyRule& s = file->table<StrategyRule>()[0];
+    EXPECT_EQ((Values{s.enemyIndex, s.gateBoss, s.appearTime, s.firstVolleyTime, s.selfKillTime, s.deathRing,
+                      s.barrageIds[255], s.repeatInterval, s.trackIndex, s.animationIndex, s.rotation, s.bombs,
+                      s.shields, s.heals, s.powerUps, s.link, s.hittable}),
+              offsets[Strategies]);
+    const TrackRule& track = file->table<TrackRule>()[0];
+    EXPECT_EQ((Values{track.type, track.startX, track.startY, track.endX, track.endY, track.duration}),
+              offsets[Tracks]);
+    const BarrageRule& b = file->table<BarrageRule>()[0];
+    EXPECT_EQ(
+        (Values{b.aim,         b.fan,        b.fanCount,       b.fanStep,          b.splitType,      b.splitTime,
+                b.swingAngle,  b.swingSpeed, b.reduceDistance, b.reduceStartSpeed, b.aimAngles[359], b.turnSpeed,
+                b.firstDelay,  b.burstWait,  b.bursts,         b.shotsPerBurst,    b.shotInterval,   b.bulletPower,
+                b.bulletSpeed, b.bulletSpin, b.bulletType}),
+        offsets[Barrages]);
+    const AnimationRule& animation = file->table<AnimationRule>()[0];
+    EXPECT_EQ((Values{animation.firstFrame, animation.lastFrame, animation.runTime, animation.loop}),
+              offsets[Animations]);
+    const BatteryRule& battery = file->table<BatteryRule>()[0];
+    EXPECT_EQ((Values{battery.life, battery.spare[0], battery.spare[1], battery.hitRadius, battery.fireSound,
+                      battery.firstFrame, battery.lastFrame, battery.holes[4].y}),
+              offsets[Batteries]);
+    const BulletRule& bullet = file->table<BulletRule>()[0];
+    EXPECT_EQ((Values{bullet.kind, bullet.power, bullet.speed, bullet.spin, bullet.type}), offsets[Bullets]);
+    const EnemyRule& e = file->table<EnemyRule>()[0];
+    EXPECT_EQ((Values{e.enemyId, e.category, e.sizeClass, e.paceHolder, e.life, e.score, e.coins, e.outline[29].y,
+                      e.mounts[19].batteryIndex}),
+              offsets[Enemies]);
+
+    const auto guns = WeaponRuleFile::decode(std::as_bytes(std::span(weapon.bytes)));
+    ASSERT_TRUE(guns);
+    const WeaponMgRule& g = guns->table<WeaponMgRule>()[0];
+    EXPECT_EQ((Values{g.life, g.holeCount, g.holes[3].y, g.outline[5].y, g.fireSound, g.grade, g.spare, g.spriteId,
+                      g.fireStart.first, g.fireStart.last, g.shot.first, g.shot.last, g.fireStop.first, g.fireStop.last,
+                      g.destroyed.first, g.destroyed.last}),
+              gunOffsets);
+}
+
 TEST_F(RuleReaderTest, GunsAreFoundByIdAndGradeAndLoadedOnce)
 {
     HandWrittenFile file{{0, 16}, {3, 104}, {0, 24}, {0, 52}};

@@ -1,10 +1,13 @@
 #include "game/host/ZanvoSdk.h"
 
+#include "engine/core/Files.h"
 #include "engine/jni/StaticMethod.h"
+#include "game/data/SharedFunctions.h"
 #include "game/host/HostClasses.h"
 #include "game/host/RecordingHost.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <thread>
 
 using testing::ElementsAre;
@@ -77,6 +80,18 @@ TEST_F(HostBridge, QueriesGiveTheHostsAnswers)
     setAnswer(nullptr);
     EXPECT_EQ(ZanvoSdkOsGetSdCardPath(), path);
     EXPECT_STREQ(path, "");
+}
+
+TEST_F(HostBridge, AScreenshotIsSharedFromAWritableDirectoryOfAnyLength)
+{
+    const std::string original = engine::Files::writablePath();
+    const std::string folder = original + std::string(200, 'a') + "/" + std::string(200, 'b') + "/";
+    ASSERT_TRUE(engine::Files::setWritablePath(folder));
+    WixinShare({0, 0, 64, 96});
+    engine::Files::setWritablePath(original);
+
+    EXPECT_TRUE(std::filesystem::exists(folder + "img_screen_shot.jpg"));
+    EXPECT_THAT(takeCalls(), ElementsAre("WixinShare(" + folder + "img_screen_shot.jpg)"));
 }
 
 TEST_F(HostBridge, OverlongAnswersAreCutAtAWholeCharacter)
