@@ -84,7 +84,8 @@ TEST_F(HostBridge, QueriesGiveTheHostsAnswers)
 
 TEST_F(HostBridge, AScreenshotIsSharedFromAWritableDirectoryOfAnyLength)
 {
-    const std::string original = engine::Files::writablePath();
+    // A copy: the writable path changes below, and is put back from this.
+    const std::string original = engine::Files::writablePath(); // NOLINT(performance-unnecessary-copy-initialization)
     const std::string folder = original + std::string(200, 'a') + "/" + std::string(200, 'b') + "/";
     ASSERT_TRUE(engine::Files::setWritablePath(folder));
     WixinShare({0, 0, 64, 96});
