@@ -1,5 +1,6 @@
 #include "content/core/Error.h"
 #include "content/rules/BossPlanner.h"
+#include "content/rules/RuleBytes.h"
 #include "game/data/rule/RuleFile.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,28 @@ BossRuleFile compiledForm()
 }
 
 } // namespace
+
+TEST(BossCompilerTest, WritesEveryFieldAtItsOffset)
+{
+    const std::string bytes = compile(kPhases).at("rule/boss_mode/boss/0/rule.boss");
+    ASSERT_EQ(bytes.size(), 40U + 326 + 276 + 4108 + 2 * 800 + 2 * 736);
+    for (const auto& [table, count] : {std::pair{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}})
+        EXPECT_EQ(valueAt<std::int32_t>(bytes, 8 * table), count) << "table " << table;
+
+    // clang-format off
+    expectFields(bytes, 0, {{4, 2, 1}, {8, 2, -1}, {304, 2, 320}, {306, 2, 1100}, {308, 2, -50}, {310, 2, 0},
+        {312, 2, 50}, {314, 2, 0}, {316, 2, -1}});
+    expectFields(bytes, 1, {{2, 2, 0}, {254, 2, -200}, {256, 2, 140}, {274, 2, 3}});
+    expectFields(bytes, 2, {{4104, 2, 30}});
+    expectFields(bytes, 3, {{4, 4, -1}, {16, 4, -1}, {24, 4, 30}, {28, 4, 60}, {36, 4, 0}, {44, 2, 250},
+        {46, 2, -1}, {768, 4, 800}, {772, 4, 1500}, {776, 4, -1}, {784, 4, 30}, {788, 2, 200}, {792, 2, 1}});
+    expectFields(bytes, 3, {{24, 4, -30}, {44, 2, 290}}, 1, 800);
+    expectFields(bytes, 4, {{2, 2, 0}, {4, 4, 8000}, {12, 2, 0}, {14, 2, 1}, {16, 2, -1}, {532, 2, 2}, {534, 2, 2},
+        {536, 2, 128}, {538, 2, -196}, {540, 2, 2}, {542, 2, -128}, {544, 2, -196}, {734, 2, 1}});
+    // A phase's threshold is read at +8; it stands at +4 as well.
+    expectFields(bytes, 4, {{4, 4, 2000}, {8, 4, 2000}, {12, 2, -1}, {14, 2, -1}}, 1, 736);
+    // clang-format on
+}
 
 TEST(BossCompilerTest, APairFiresMirrorImagesForEverUntilAPhaseSilencesIt)
 {

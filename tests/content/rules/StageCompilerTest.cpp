@@ -1,6 +1,7 @@
 #include "content/core/Error.h"
 #include "content/rules/BossGuns.h"
 #include "content/rules/Fields.h"
+#include "content/rules/RuleBytes.h"
 #include "content/rules/StagePlanner.h"
 
 #include <gmock/gmock.h>
@@ -53,31 +54,6 @@ NpcRuleFile compileTables(const std::string& sends)
 {
     const std::string bytes = compile(sends);
     return NpcRuleFile::decode(std::as_bytes(std::span(bytes))).value();
-}
-
-template <typename Value>
-Value valueAt(const std::string& bytes, int position)
-{
-    Value value{};
-    std::memcpy(&value, bytes.substr(static_cast<std::size_t>(position), sizeof value).c_str(), sizeof value);
-    return value;
-}
-
-struct Field {
-    int offset;
-    int width;
-    int value;
-};
-
-/// Holds the first record of a table against offsets that owe nothing to the record types.
-void expectFields(const std::string& bytes, int table, std::initializer_list<Field> fields)
-{
-    const int start = valueAt<std::int32_t>(bytes, 8 * table + 4);
-    for (const auto& [offset, width, value] : fields) {
-        const int stored =
-            width == 2 ? valueAt<std::int16_t>(bytes, start + offset) : valueAt<std::int32_t>(bytes, start + offset);
-        EXPECT_EQ(stored, value) << "table " << table << ", offset " << offset;
-    }
 }
 
 TEST(StageCompiler, WritesEveryFieldAtItsOffset)

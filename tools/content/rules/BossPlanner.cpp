@@ -61,8 +61,12 @@ BossRuleFile compileForm(const Element& form, const BarrageTuning& tuning, const
         const float share = source.number("below", 1);
         if (lastShare ? share >= *lastShare || share <= 0 : share != 1)
             fail(source.place(), "the phases start at full life, and each further one below the last");
-        if (lastShare)
-            store(phases.emplace_back().life_line, form.number("life") * share, source, "the threshold");
+        if (lastShare) {
+            BossRule& phase = phases.emplace_back();
+            store(phase.life_line, form.number("life") * share, source, "the threshold");
+            // The threshold also stands where record 0 keeps the life, for readers that look for it there.
+            phase.life = phase.life_line;
+        }
         lastShare = share;
         for (const Element& fire : source.children)
             arm(phases.back(), fire, rig, tuning, file);
