@@ -56,6 +56,7 @@ bool BarrageMgr::addBulletToScene(BulletGroup group, BulletBase* bullet)
     if (!batch)
         return false;
     bulletsOf(group).emplace_back(bullet);
+    bullet->setGroup(group);
     batch->addChild(bullet);
     bullet->setVaild(true);
     bullet->setVisible(true);

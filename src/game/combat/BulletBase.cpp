@@ -228,6 +228,6 @@ void BulletBase::splitByType(int /*type*/)
         shard->setReduceEffect(kSplitDistance, kSplitStartSpeed);
         shard->setPosition(origin);
         BoomLayer::shareBoomLayer()->Play(BoomKind::Small, origin, false);
-        BarrageMgr::shareBarrageMgr()->addBulletToScene(groupOfOwner(m_ownerId), shard);
+        BarrageMgr::shareBarrageMgr()->addBulletToScene(m_group, shard);
     }
 }

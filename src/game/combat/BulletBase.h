@@ -52,6 +52,9 @@ public:
     bool getVaild() const { return m_valid; }
     void setOwnerId(int ownerId) { m_ownerId = ownerId; }
     int getOwnerId() const { return m_ownerId; }
+    /// The registry's list that holds the bullet, which its splinters join too. Set by the registry.
+    void setGroup(BulletGroup group) { m_group = group; }
+    BulletGroup getGroup() const { return m_group; }
     void setPower(int power) { m_power = power; }
     int getPower() const { return m_power; }
     /// Whether a hit counts in the stage's hit counter.
@@ -120,6 +123,7 @@ private:
     void splitByType(int type);
 
     const BulletBase* m_slowingField = nullptr;
+    BulletGroup m_group = BulletGroup::Enemy;
     Split m_split;
     SlowingPhase m_reduce;
 };

@@ -5,9 +5,3 @@ constexpr int kEnemyOwner = -1;
 
 /// The two lists of the bullet registry. A bullet belongs to the one it was registered with, whatever its owner.
 enum class BulletGroup { Enemy = 0, Player = 1 };
-
-/// The group in which an owner's bullets are normally registered.
-constexpr BulletGroup groupOfOwner(int ownerId)
-{
-    return ownerId == kEnemyOwner ? BulletGroup::Enemy : BulletGroup::Player;
-}

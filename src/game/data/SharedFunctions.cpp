@@ -51,8 +51,9 @@ bool Ambiguitycheck_plane_buy(int itemId)
 
 void WixinShare(const engine::Rect& area)
 {
-    CommonUtil::ScreenShotToJpeg(area);
-    ZanvoSdkOsWixinShare((engine::Files::writablePath() + CommonUtil::kScreenShotFile).c_str());
+    // A picture that was not written is not shared: the host would send an old one, or none.
+    if (CommonUtil::ScreenShotToJpeg(area))
+        ZanvoSdkOsWixinShare((engine::Files::writablePath() + CommonUtil::kScreenShotFile).c_str());
 }
 
 std::string BKResT(const std::string& name)

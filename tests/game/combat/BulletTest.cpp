@@ -128,6 +128,25 @@ TEST_F(BulletTest, SplitsIntoEighteenOfItsOwnClassAfterItsTime)
     EXPECT_NEAR(live[7]->getVelocity().length(), 150, 0.01);
 }
 
+TEST_F(BulletTest, SplintersJoinTheListOfTheirParentWhateverItsOwner)
+{
+    // An enemy bullet sent back by a light barrier keeps its owner but flies with the player's bullets.
+    for (const BulletGroup group : {BulletGroup::Enemy, BulletGroup::Player}) {
+        BulletBase* bullet = BulletNpc::create(0, 20, 0, 150);
+        bullet->setPosition(320, 480);
+        bullet->setSplitEffect(0.1f, 0);
+        m_registry->addBulletToScene(group, bullet);
+        m_registry->updateData(0.2f);
+        const bool enemy = group == BulletGroup::Enemy;
+        const BulletList& own = enemy ? m_registry->getEnemyBarrage() : m_registry->getPlayerBarrage();
+        const BulletList& other = enemy ? m_registry->getPlayerBarrage() : m_registry->getEnemyBarrage();
+        ASSERT_EQ(own.size(), 19U);
+        EXPECT_EQ(own.back()->getOwnerId(), kEnemyOwner);
+        EXPECT_THAT(other, IsEmpty());
+        m_registry->clearAllBullet(group);
+    }
+}
+
 TEST_F(BulletTest, RegistryCullsOutsideTheWindowExceptPersistentPlayerBullets)
 {
     registered(BulletGroup::Enemy, {640.01f, 10});

@@ -137,3 +137,46 @@ TEST_F(BoomLayerTest, ShortBoltsAreStraightAndStopOneSampleShort)
     step(2);
     EXPECT_THAT(none->strands()[0].points(), IsEmpty());
 }
+
+TEST_F(BoomLayerTest, AFaintStrandIsOnePixelWideAndKeepsItsColouredEdges)
+{
+    /// Draws one straight strand up the screen from (320, 300).
+    class Strand : public engine::Node {
+    public:
+        Strand()
+            : m_flow({0, 0, 255}, ElectricEffectType::Line, 4)
+        {
+            m_flow.AddNode({0, 0}, 0, 10);
+            m_flow.AddNode({0, 300}, 0, 10);
+            setPosition(320, 300);
+        }
+
+        void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override
+        {
+            m_flow.draw(renderer, toWorld);
+        }
+
+        ElectricFlow m_flow;
+    };
+
+    // The brightness is the strand's only random number: find a seed that makes it faint.
+    long seed = 0;
+    while ((srand48(seed), lrand48()) >= (1L << 31) / 5)
+        ++seed;
+    Strand* strand = add(engine::make<Strand>());
+    srand48(seed);
+    strand->m_flow.flicker();
+    step();
+
+    const engine::Image picture = screenshot();
+    // The core covers the pixel left of x = 320; each coloured edge lies one pixel beside it.
+    const auto at = [&picture](int x) { return picture.at(x, picture.height() - 1 - 400); };
+    EXPECT_GT(at(319).r, 10);
+    EXPECT_EQ(at(319).r, at(319).b);
+    for (const int edge : {318, 320}) {
+        EXPECT_EQ(at(edge).r, 0) << edge;
+        EXPECT_GT(at(edge).b, 40) << edge;
+    }
+    EXPECT_EQ(at(317), at(321));
+    EXPECT_EQ(at(317).b, 0);
+}

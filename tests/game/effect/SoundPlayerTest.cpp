@@ -49,3 +49,15 @@ TEST_F(SoundPlayerTest, FadesInOneStepPastTheTargetAndOutToAStop)
     EXPECT_EQ(Audio::musicVolume(), 0);
     EXPECT_FALSE(Audio::isMusicPlaying());
 }
+
+TEST_F(SoundPlayerTest, AFadeInEndsAFadeOutThatIsStillUnderWay)
+{
+    m_player->PlayMusic("sounds/title.ogg", true);
+    m_player->FadeoutBackgroundMusic();
+    wait(0.25);
+    Audio::setMusicVolume(0);
+    m_player->FadeinBackgroundMusic(0.5f);
+    wait(2.5);
+    EXPECT_TRUE(Audio::isMusicPlaying());
+    EXPECT_FLOAT_EQ(Audio::musicVolume(), 0.6f);
+}

@@ -70,6 +70,16 @@ TEST_F(StageTest, TheBossModeRewardFollowsTheTimeAndShrinksOnARepeat)
     }
 }
 
+TEST_F(StageTest, ABossModeWinWithoutItsRewardsIsLoggedAndPaysNothing)
+{
+    playQuietly(20);
+    GameConfig::destroyInstance();
+    manager().BossModeDropItems(0, 0);
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("gate 2 has no reward")));
+    EXPECT_THAT(ItemSystem::shareItemSystem()->getItems(), testing::IsEmpty());
+    EXPECT_FALSE(passRecord(2).isPassed());
+}
+
 /// The seconds from the last life's end to the clear: in the fall, before the continue dialog, and under it.
 class ClearAfterDeathTest : public StageTest, public testing::WithParamInterface<double> {};
 

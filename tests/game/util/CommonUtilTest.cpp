@@ -1,5 +1,7 @@
 #include "game/util/CommonUtil.h"
 
+#include "game/data/SharedFunctions.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "support/EffectsTest.h"
@@ -61,8 +63,12 @@ TEST_F(CommonUtilTest, ScreenshotHoldsTheWholeWindowAndReportsAFailedSave)
     ASSERT_TRUE(picture);
     EXPECT_EQ(engine::Size(picture->width(), picture->height()), engine::Size(640, 960));
     EXPECT_NEAR(picture->at(600, 900).r, 200, 4);
+    WixinShare({0, 0, 640, 960});
+    EXPECT_EQ(countLogLines("ZanvoSdkOsWixinShare path is"), 1);
 
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     EXPECT_FALSE(CommonUtil::ScreenShotToJpeg({0, 0, 640, 960}));
+    WixinShare({0, 0, 640, 960});
+    EXPECT_EQ(countLogLines("ZanvoSdkOsWixinShare path is"), 1);
 }
