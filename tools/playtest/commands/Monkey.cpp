@@ -118,10 +118,11 @@ private:
 
     void playWhile(const std::function<bool()>& goOn)
     {
-        static constexpr Whim kWhims[] = {
-            {400, &Monkey::tapControl}, {120, &Monkey::tapAnywhere},  {120, &Monkey::dragAnywhere},
-            {40, &Monkey::pressBack},   {40, &Monkey::typeSomething}, {8, &Monkey::leaveAndReturn},
-            {200, &Monkey::hesitate},   {6, &Monkey::flyProperly},    {10, &Monkey::drawFrame}};
+        static constexpr Whim kWhims[] = {{400, &Monkey::tapControl},       {120, &Monkey::tapAnywhere},
+                                          {120, &Monkey::dragAnywhere},     {40, &Monkey::pressBack},
+                                          {40, &Monkey::typeSomething},     {8, &Monkey::leaveAndReturn},
+                                          {200, &Monkey::hesitate},         {6, &Monkey::flyProperly},
+                                          {4, &Monkey::leaveThePlaneAlone}, {10, &Monkey::drawFrame}};
         std::vector<int> weights;
         std::ranges::transform(kWhims, std::back_inserter(weights), &Whim::weight);
         std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
@@ -184,13 +185,24 @@ private:
     void hesitate() { m_session.wait(uniform(2)); }
 
     /// Random taps never win, and what follows a win wants testing too.
-    void flyProperly()
+    void flyProperly() { fly(false); }
+
+    /// As a player who puts the phone down: the stage goes on until it is lost.
+    void leaveThePlaneAlone() { fly(true); }
+
+    void fly(bool idle)
     {
         constexpr double kLongestFlightSeconds = 400;
-        if (m_showing.contains("NormalGamePanel") || m_showing.contains("SurvivalPatternGamePanel")) {
-            const double seconds = uniform(kLongestFlightSeconds);
-            Autopilot(m_session, m_random()).fly(seconds);
-        }
+        constexpr int kFramesBetweenLooks = 5;
+        if (!m_showing.contains("NormalGamePanel") && !m_showing.contains("SurvivalPatternGamePanel"))
+            return;
+        // What shows only in the middle of a flight, such as the tutorial's tips, counts as reached too.
+        m_session.setFrameObserver([this] {
+            if (m_session.frame() % kFramesBetweenLooks == 0)
+                look();
+        });
+        Autopilot(m_session, m_random(), idle).fly(uniform(kLongestFlightSeconds));
+        m_session.setFrameObserver({});
     }
 
     void drawFrame() { m_session.draw(); }
