@@ -24,7 +24,7 @@ protected:
                                      m_ran += text;
                                      if (text == "!")
                                          fail("words.txt:1", "no");
-                                     return text;
+                                     return std::string(text);
                                  }});
         }
         return content::build({.sources = {}, .font = {}, .jobs = {job}}, cache()).at("word");

@@ -140,6 +140,7 @@ TEST_F(Actions, AnAnimationShowsEachFrameForItsTime)
 {
     Texture* texture = Texture::create(Image(4, 1));
     std::vector<SpriteFrame*> frames;
+    frames.reserve(3);
     for (int x = 0; x < 3; ++x)
         frames.push_back(SpriteFrame::create(texture, {x, 0, 1, 1}));
     Action* forwards = animate(frames, 2.0F / 60);
