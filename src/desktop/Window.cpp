@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include "desktop/HeldErrors.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -43,12 +44,17 @@ engine::Size initialSize()
 
 Window::Video::Video()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    // The drivers that find no display each complain in their own words; one line of ours says it better.
+    HeldErrors complaints;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        complaints.release(false);
         fail("there is no display to open a window on");
+    }
     // Without a display SDL falls back to a driver that shows nothing, which only a caller who asked for it wants.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_Quit();
+        complaints.release(false);
         throw std::runtime_error("there is no display to open a window on");
     }
 }

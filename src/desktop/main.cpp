@@ -1,3 +1,4 @@
+#include "desktop/HeldErrors.h"
 #include "desktop/MainLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -12,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using desktop::HeldErrors;
 
 std::string userDataDirectory()
 {
@@ -37,7 +39,10 @@ void play(const std::string& dataDirectory, const std::string& resources)
 
     desktop::Window window;
     engine::Runtime runtime({resources, [] { return true; }});
-    if (!engine::Audio::open())
+    HeldErrors complaints;
+    const bool sound = engine::Audio::open();
+    complaints.release(sound);
+    if (!sound)
         engine::log("There is no sound device, so the game is silent");
     if (!engine::Renderer::shared().prepare() || !runtime.launch(std::make_unique<GameApplication>()))
         throw std::runtime_error("the game could not start");

@@ -168,6 +168,7 @@ TEST_F(Lifetime, WorkWaitsOutsideTheSceneAndEndsWithCleanUp)
     parent->addChild(node);
     node->setVisible(false);
     node->setTouchEnabled(true);
+    node->setKeypadEnabled(true);
     node->scheduleUpdate();
     node->schedule(&TouchProbe::react);
     node->runAction(repeatForever(call([node] { node->react(); })));
@@ -189,6 +190,8 @@ TEST_F(Lifetime, WorkWaitsOutsideTheSceneAndEndsWithCleanUp)
     EXPECT_EQ(callsInOneFrame(), 0);
     tap({1, 1});
     EXPECT_EQ(node->calls, 1);
+    back();
+    EXPECT_EQ(journal.back(), "node back");
 }
 
 TEST_F(Lifetime, PendingWorkDoesNotKeepANodeAlive)

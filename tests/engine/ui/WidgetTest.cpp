@@ -78,6 +78,22 @@ TEST_F(WidgetTest, ChildrenArePlacedFromTheAnchorAndFoundWithinTheirSubtree)
     expectErrorNaming("two");
 }
 
+TEST_F(WidgetTest, APlainNodeMayStandBetweenAWidgetAndTheWidgetsBelow)
+{
+    Layout& layout = show(std::string(kButton) + R"(, {"panel": "p", "at": [300, 300]})");
+    const RefPtr<Widget> button = &watch(layout.find("b"));
+    Node* holder = Node::create();
+    holder->setPosition(50, 0);
+    button->removeFromParent(false);
+    holder->addChild(button);
+    layout.find("p")->addChild(holder);
+
+    EXPECT_EQ(layout.find("p")->find("b"), button.get());
+    EXPECT_EQ(pixelAt(550, 500), kRedPixel);
+    tap({550, 500});
+    EXPECT_EQ(takeEvents(), "b+b.");
+}
+
 TEST_F(WidgetTest, AGroupIsAskedAfterMenusUnlessItsPriorityIsRaised)
 {
     MenuItem* item = MenuItem::create("red.png", "red.png", [this] { m_events += "menu"; });

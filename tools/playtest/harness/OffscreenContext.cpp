@@ -10,9 +10,7 @@
 #include <vector>
 
 namespace playtest {
-namespace {
 
-/// A driver that is unloaded takes with it the pointers to its caches, which the leak check would then report.
 void keepLibrariesLoaded()
 {
     std::vector<std::string> names;
@@ -25,8 +23,6 @@ void keepLibrariesLoaded()
     for (const std::string& name : names)
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
-
-} // namespace
 
 OffscreenContext::OffscreenContext()
 {
