@@ -174,6 +174,7 @@ TEST(StageCompiler, AFaultStopsTheBuildAndNamesItsPlace)
         {fighter(dive, R"(colour="red")"), 0, "colour"},
         {fighter(dive, R"(toughness="9e9")"), 0, "does not fit its field"},
         {fighter(dive, R"(t="9")"), 0, "the sky is empty from 0.0 s to 10.0 s"},
+        {fighter(dive, R"(count="250" every="0.01")"), 0, "the enemies drop 1000 coins, more than 999"},
         {fighter("top 100, wiggle"), 0, R"(rules/stage.xml:3: "wiggle" is neither)"},
         {fighter("top 100, circle"), 0, "a manoeuvre uses itself"},
         {fighter("top 100, turn 30"), 0, "the path ends too soon"},

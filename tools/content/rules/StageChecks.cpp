@@ -10,6 +10,8 @@ namespace content {
 namespace {
 
 constexpr float kLongestEmptySky = 5;
+/// The result counts the coins of a run up one by one, a fiftieth of a second each.
+constexpr int kMostCoins = 999;
 
 void checkSortie(const Sortie& sortie, int number)
 {
@@ -61,6 +63,18 @@ void checkNoEmptySky(const std::vector<Sortie>& sorties)
             return;
         busyUntil = std::max(busyUntil, sortie.time + std::min(sortie.toughness(), sortie.flight.seconds()));
     }
+}
+
+void checkCoins(const Element& stage, const NpcRuleFile& file)
+{
+    const auto& timeline = file.table<StrategyRule>();
+    long coins = 0;
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        if (i == 0 || timeline[i].id != timeline[i - 1].id)
+            coins += std::max(file.table<EnemyRule>().at(static_cast<std::size_t>(timeline[i].enemyIndex)).coins, 0);
+    }
+    if (coins > kMostCoins)
+        fail(stage.place(), "the enemies drop {} coins, more than {}", coins, kMostCoins);
 }
 
 } // namespace content

@@ -10,4 +10,7 @@ void checkPlayable(const Element& stage, int number, const std::vector<Sortie>& 
 /// Throws when a player who shoots everything down at once would wait too long for the next enemy.
 void checkNoEmptySky(const std::vector<Sortie>& sorties);
 
+/// Throws when the enemies of a stage drop so many coins that the result would count them up for too long.
+void checkCoins(const Element& stage, const NpcRuleFile& file);
+
 } // namespace content

@@ -40,7 +40,9 @@ void compileStage(const RuleSources& sources, const Element& stage, bool bossMod
     checkPlayable(stage, number, sorties);
     if (!bossMode)
         checkNoEmptySky(sorties);
-    addFile(files, stagePath(number, bossMode), writeStage(sources, stage, terrain, sorties), stage);
+    const NpcRuleFile file = writeStage(sources, stage, terrain, sorties);
+    checkCoins(stage, file);
+    addFile(files, stagePath(number, bossMode), file, stage);
 }
 
 /// The game flies these itself, and they do not fire.
