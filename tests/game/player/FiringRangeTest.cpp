@@ -295,6 +295,8 @@ TEST_F(FiringRange, ShotDownThePlaneComesBackBehindItsShield)
     };
 
     rain(5);
+    // Once the blasts have faded, the broken look shows.
+    wait(0.8);
     shot("broken");
     EXPECT_EQ(plane()->getRemainLife(), 50);
     rain(1);

@@ -87,6 +87,11 @@ TEST_F(Gun, SharesItsDamageAmongTheBulletsOfEachMuzzle)
     EXPECT_THAT(volley(addGun({.offsets = {-9, 9}, .hit = 5, .holes = "2,-50;0;50;0"}), &BulletMain::getPower),
                 ElementsAre(2, 3, 2, 3));
     EXPECT_THAT(volley(addGun({.offsets = std::vector<int>(20)}), &BulletMain::getPower), SizeIs(16));
+
+    // A gun holds sixteen muzzles; the record's further ones are ignored.
+    std::vector<std::string> muzzles(20, "0;0");
+    const std::string holes = fmt::format("20,{}", fmt::join(muzzles, ";"));
+    EXPECT_THAT(volley(addGun({.holes = holes.c_str()}), &BulletMain::getPower), SizeIs(16));
 }
 
 TEST_F(Gun, OuterBulletsSwayMostAndTheMiddleOneKeepsToTheMuzzle)
