@@ -11,6 +11,8 @@
 #include "engine/scene/Director.h"
 #include "playtest/harness/OffscreenContext.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -196,6 +198,8 @@ int Harness::draw()
         m_screen = std::make_unique<engine::RenderTarget>(engine::winSize());
     m_screen->render([](engine::Renderer& renderer) { engine::Director::shared().draw(renderer); },
                      engine::withAlpha(engine::kBlack, engine::kOpaque));
+    // Nothing is ever presented here, so the software renderer would queue every frame's work without this.
+    glFlush();
     return engine::Renderer::shared().drawCalls();
 }
 
