@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace fuzz {
@@ -31,10 +32,14 @@ Host& shared()
     return instance;
 }
 
+/// Without the syncing of a save: the file need not outlast the process, and a sync for each input is slow.
 void writeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     std::filesystem::create_directories(path.parent_path());
-    if (!engine::Files::replaceFile(path, bytes))
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
         std::abort();
 }
 

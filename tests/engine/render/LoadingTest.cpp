@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
@@ -6,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -66,8 +68,14 @@ TEST_F(Loading, EveryRequestCompletesOnceInOrderOnALaterFrame)
 
 TEST_F(Loading, QuittingAbandonsRequests)
 {
+    // Large enough that the loader is still decoding when the quit comes, with music playing on the audio thread.
+    writePicture("large.png", Image(1024, 1024, {0, 90, 0, 255}));
+    borrow("sounds/eff/alarm_25.ogg");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::open());
+    Audio::playMusic("sounds/eff/alarm_25.ogg", true);
     for (int count = 0; count < 50; ++count)
-        TextureCache::loadAsync("a.jpeg", &scene(), [](Texture*) { ADD_FAILURE(); });
+        TextureCache::loadAsync(count % 2 ? "a.jpeg" : "large.png", &scene(), [](Texture*) { ADD_FAILURE(); });
     quit();
 }
 

@@ -24,6 +24,20 @@ void keepLibrariesLoaded()
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+} // namespace playtest
+
+#if defined(__SANITIZE_THREAD__)
+// The software renderer's worker threads wait on its fences partly through futexes that the thread checker cannot
+// see, so it takes the driver's own fences for races. No frame of ours runs inside the driver.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the checker's name
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:swrast_dri.so\n";
+}
+#endif
+
+namespace playtest {
+
 OffscreenContext::OffscreenContext()
 {
     SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", SDL_FALSE);

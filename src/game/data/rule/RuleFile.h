@@ -3,6 +3,7 @@
 #include "game/data/rule/RuleRecords.h"
 
 #include <bit>
+#include <cstring>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -75,8 +76,8 @@ private:
         if (offset > bytes.size() || count > (bytes.size() - offset) / sizeof(Record))
             return false;
         records.resize(count);
-        std::ranges::copy(bytes.subspan(offset, count * sizeof(Record)),
-                          std::as_writable_bytes(std::span(records)).begin());
+        if (count > 0)
+            std::memcpy(records.data(), bytes.data() + offset, count * sizeof(Record));
         return true;
     }
 
@@ -86,7 +87,8 @@ private:
         const TablePlace place{static_cast<std::int32_t>(records.size()), static_cast<std::int32_t>(bytes.size())};
         const auto stored = std::as_bytes(std::span(records));
         bytes.resize(bytes.size() + stored.size());
-        std::ranges::copy(stored, bytes.begin() + place.offset);
+        if (!stored.empty())
+            std::memcpy(bytes.data() + place.offset, stored.data(), stored.size());
         return place;
     }
 

@@ -36,18 +36,7 @@ constexpr engine::Size kCollectArea{10000, 10000};
 std::vector<std::string> loadFromXML()
 {
     const std::optional<std::string> bytes = engine::Files::read(kDescriptionFile);
-    if (!bytes)
-        return {};
-    tinyxml2::XMLDocument document;
-    if (document.Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
-        engine::logError("AchieveItem::loadFromXML cannot parse {}", kDescriptionFile);
-        return {};
-    }
-
-    std::vector<std::string> texts;
-    for (const auto* entry = document.RootElement()->FirstChildElement(); entry; entry = entry->NextSiblingElement())
-        texts.emplace_back(entry->GetText() ? entry->GetText() : "");
-    return texts;
+    return bytes ? AchieveItem::parseDescriptions(*bytes) : std::vector<std::string>{};
 }
 
 std::string descriptionOf(E_ACHIEVEMENT achievement)
@@ -81,6 +70,20 @@ void grant(const AchievementReward& reward)
 }
 
 } // namespace
+
+std::vector<std::string> AchieveItem::parseDescriptions(std::string_view table)
+{
+    tinyxml2::XMLDocument document;
+    if (document.Parse(table.data(), table.size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
+        engine::logError("AchieveItem::loadFromXML cannot parse {}", kDescriptionFile);
+        return {};
+    }
+
+    std::vector<std::string> texts;
+    for (const auto* entry = document.RootElement()->FirstChildElement(); entry; entry = entry->NextSiblingElement())
+        texts.emplace_back(entry->GetText() ? entry->GetText() : "");
+    return texts;
+}
 
 bool AchieveItem::init(std::function<void()> onDismiss)
 {

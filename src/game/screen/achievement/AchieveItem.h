@@ -4,6 +4,9 @@
 #include "game/widget/ModalLayer.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// The detail panel of one achievement, and the only place where its reward is handed out. While a reward waits,
 /// a tap anywhere collects it; otherwise a touch anywhere asks for the panel to be closed.
@@ -15,6 +18,10 @@ public:
         return engine::create<AchieveItem>(std::move(onDismiss));
     }
     bool init(std::function<void()> onDismiss);
+
+    /// The description of each achievement, in order, from the XML `table`; none, with a log line, when it is
+    /// malformed.
+    static std::vector<std::string> parseDescriptions(std::string_view table);
 
     /// Builds the panel afresh from the achievement's stored state.
     void reset(E_ACHIEVEMENT achievement);
