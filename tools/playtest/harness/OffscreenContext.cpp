@@ -26,6 +26,18 @@ void keepLibrariesLoaded()
 
 } // namespace playtest
 
+#if defined(__SANITIZE_ADDRESS__)
+// Glibc leaves the dynamic-TLS slot of an unloaded library in a state that this compiler's leak checker reads as a
+// range from a near-null address, and its tracer then crashes at exit instead of reporting. Without the interception
+// it skips the blocks of dynamically loaded libraries only; the program's own thread-local data is static TLS, which
+// it still scans.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the checker's name
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 #if defined(__SANITIZE_THREAD__)
 // The software renderer's worker threads wait on its fences partly through futexes that the thread checker cannot
 // see, so it takes the driver's own fences for races. No frame of ours runs inside the driver.
