@@ -48,9 +48,8 @@ void run(const Options& options)
     fmt::print("{} files, {:.1f} MB, in {:.1f} s\n", package.size(), static_cast<double>(bytes) / 1e6, time.count());
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// Reads the command line and builds; a failed build throws.
+int parseAndRun(int argc, char** argv)
 {
     Options options;
     CLI::App app("Builds Kestrix's resource package from its sources.");
@@ -64,12 +63,18 @@ int main(int argc, char** argv)
     app.add_option("--background", options.contact.background, "The contact sheet's colour, as #rrggbb");
     app.add_option("--width", options.contact.width, "The contact sheet's width");
     CLI11_PARSE(app, argc, argv);
+    run(options);
+    return 0;
+}
 
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        run(options);
+        return parseAndRun(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
     }
-    return 0;
 }

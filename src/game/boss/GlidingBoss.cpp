@@ -2,6 +2,7 @@
 
 #include "game/enemy/WeaponNode.h"
 
+#include <cmath>
 #include <utility>
 
 using engine::Vec2;
@@ -43,7 +44,7 @@ void GlidingBoss::CaculateSpeed(float x, float y)
     const float scaledLength = GeometryUtil::distance({}, way) * kFramesPerSecond;
     m_velocity = Vec2{way.x / scaledLength, way.y / scaledLength} * static_cast<float>(m_walkSpeed);
     const float steps = GeometryUtil::isZero(m_velocity.x) ? way.y / m_velocity.y : way.x / m_velocity.x;
-    m_stepsLeft = static_cast<int>(steps + 0.5f);
+    m_stepsLeft = static_cast<int>(std::lround(steps));
 }
 
 void GlidingBoss::WalkUpdate()

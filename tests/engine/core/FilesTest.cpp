@@ -6,7 +6,6 @@
 namespace {
 
 using namespace engine;
-using testing::ElementsAre;
 
 class Storage : public ResourceFolderTest {
 protected:

@@ -25,7 +25,7 @@ public:
             putAt<std::int32_t>(8 * m_tables.size(), table.count);
             putAt(8 * m_tables.size() + 4, static_cast<std::int32_t>(bytes.size()));
             m_tables.emplace_back(bytes.size(), table.recordSize);
-            bytes.append(static_cast<std::size_t>(table.count * table.recordSize), '\0');
+            bytes.append(static_cast<std::size_t>(table.count) * static_cast<std::size_t>(table.recordSize), '\0');
         }
     }
 

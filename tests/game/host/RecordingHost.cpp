@@ -29,10 +29,12 @@ jint JNICALL capture(FILE* /*stream*/, const char* format, va_list arguments)
 JavaVM* theVm()
 {
     static JavaVM* const vm = [] {
-        std::vector<std::string> texts = {"vfprintf",        "-Xcheck:jni", "-Djava.class.path=" KESTRIX_HOST_CLASSES,
-                                          "-Xint",           "-Xmx32m",     "-XX:+UseSerialGC",
-                                          "-XX:-UsePerfData"};
+        std::vector<std::string> texts = {
+            "vfprintf",        "-Xcheck:jni", std::string("-Djava.class.path=") + KESTRIX_HOST_CLASSES,
+            "-Xint",           "-Xmx32m",     "-XX:+UseSerialGC",
+            "-XX:-UsePerfData"};
         std::vector<JavaVMOption> options;
+        options.reserve(texts.size());
         for (std::string& text : texts)
             options.push_back({text.data(), nullptr});
         options.front().extraInfo = reinterpret_cast<void*>(capture);

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-using engine::Vec2;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;

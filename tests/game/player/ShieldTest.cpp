@@ -40,6 +40,7 @@ TEST_F(Shield, ItsWaveTurnsBulletsIntoCoinsAsItSpreads)
     wait(0.55);
 
     std::vector<bool> real;
+    real.reserve(coins.size());
     for (const ItemNode* coin : coins)
         real.push_back(coin->getReal());
     EXPECT_THAT(real, ElementsAre(true, true, false, false, false));

@@ -91,6 +91,7 @@ std::string upgradeTips(const ArsenalPlane& plane)
     rows.push_back(topRow(plane));
 
     std::vector<std::string> texts;
+    texts.reserve(rows.size());
     for (const TipRow& row : rows)
         texts.push_back(fmt::format(R"(["{}"])", fmt::join(row, R"(",")")));
     return jsonArray(texts);

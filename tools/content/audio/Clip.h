@@ -10,7 +10,8 @@ constexpr int kSampleRate = 44100;
 
 constexpr std::size_t framesIn(double seconds)
 {
-    return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+    // Never negative; built sounds depend on this exact rounding.
+    return static_cast<std::size_t>(seconds * kSampleRate + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// Sound at kSampleRate, its channels interleaved; full scale is 1.

@@ -36,6 +36,7 @@ void paint(const Element& step, Relief& relief)
     if (words.empty())
         fail(step.place(), "\"colour\" is empty");
     std::vector<ColorStop> stops;
+    stops.reserve(words.size());
     for (const std::string& word : words)
         stops.push_back({static_cast<float>(stops.size()) / std::max(1.0f, static_cast<float>(words.size() - 1)),
                          step.toColor(word)});

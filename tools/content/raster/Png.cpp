@@ -40,7 +40,9 @@ std::string encodePng(const Image& image)
         for (int x = 0; x < image.width(); ++x) {
             const Rgba hue = hueAt(image, x, y);
             for (float channel : {hue.r, hue.g, hue.b, image(x, y).a})
-                pixels.push_back(static_cast<png_byte>(saturate(channel) * 255 + 0.5f));
+                // Never negative; built pictures depend on this exact rounding.
+                pixels.push_back(
+                    static_cast<png_byte>(saturate(channel) * 255 + 0.5f)); // NOLINT(bugprone-incorrect-roundings)
         }
     }
 
