@@ -37,11 +37,12 @@ std::optional<Values> parse(const std::string& text)
     if (document.HasParseError() || !document.IsObject())
         return std::nullopt;
     Values values;
-    for (const auto& member : document.GetObject()) {
-        if (member.value.IsInt())
-            values[textOf(member.name)] = member.value.GetInt();
-        else if (member.value.IsString())
-            values[textOf(member.name)] = textOf(member.value);
+    // Compared with `<`: C++20 finds the JSON library's `!=` ambiguous.
+    for (auto member = document.MemberBegin(); member < document.MemberEnd(); ++member) {
+        if (member->value.IsInt())
+            values[textOf(member->name)] = member->value.GetInt();
+        else if (member->value.IsString())
+            values[textOf(member->name)] = textOf(member->value);
         else
             return std::nullopt;
     }

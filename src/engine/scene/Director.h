@@ -34,7 +34,6 @@ public:
     /// While paused, a step does nothing.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
-    bool isPaused() const { return m_paused; }
     /// Asks the host to end the program after this frame.
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }

@@ -32,7 +32,6 @@ public:
     virtual void touchCancelled(const Touch& touch);
 
     void setKeypadEnabled(bool enabled);
-    bool isKeypadEnabled() const { return m_keypadEnabled; }
     virtual void keyBackClicked();
 
     void onEnter() override;

@@ -14,7 +14,6 @@ public:
 
     /// Held between 0, where it starts, and 100.
     void setPercentage(float percentage);
-    float getPercentage() const { return m_percentage; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

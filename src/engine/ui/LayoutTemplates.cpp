@@ -26,8 +26,9 @@ public:
             for (Value& element : value.GetArray())
                 applyTo(element);
         } else if (value.IsObject()) {
-            for (auto& member : value.GetObject())
-                applyTo(member.value);
+            // Compared with `<`: C++20 finds the JSON library's `!=` ambiguous.
+            for (auto member = value.MemberBegin(); member < value.MemberEnd(); ++member)
+                applyTo(member->value);
         }
     }
 

@@ -54,7 +54,6 @@ public:
 
     /// Does not call back. An index without an option is ignored.
     void setSelectedIndex(int index);
-    int getSelectedIndex() const { return m_index; }
     void setSelected(bool selected) override;
 
 private:

@@ -46,7 +46,6 @@ public:
     const std::string& getString() const { return m_text; }
     int getCharCount() const;
     void setPlaceHolder(std::string_view placeholder);
-    const std::string& getPlaceHolder() const { return m_placeholder; }
     /// `setColor` colours the typed text.
     void setPlaceHolderColor(Color color);
 

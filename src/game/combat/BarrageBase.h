@@ -32,7 +32,6 @@ public:
     /// The middle prototype, or null.
     BulletBase* getBulletInstance() const;
 
-    bool isBarrageRunning() const { return m_running; }
     float getBurstWait() const { return m_burstWait; }
 
 protected:

@@ -54,7 +54,6 @@ public:
     int getOwnerId() const { return m_ownerId; }
     /// The registry's list that holds the bullet, which its splinters join too. Set by the registry.
     void setGroup(BulletGroup group) { m_group = group; }
-    BulletGroup getGroup() const { return m_group; }
     void setPower(int power) { m_power = power; }
     int getPower() const { return m_power; }
     /// Whether a hit counts in the stage's hit counter.
@@ -70,7 +69,6 @@ public:
     /// A persistent player bullet survives its hits and is updated outside the window too.
     bool isPersistent() const { return m_persistent; }
     int getKind() const { return m_kind; }
-    int getExtent() const { return m_extent; }
     float getSpeed() const { return m_speed; }
     const engine::Vec2& getVelocity() const { return m_velocity; }
     const std::string& getTextureName() const { return m_textureName; }

@@ -46,7 +46,8 @@ bool isAtEdge(Vec2 point)
 
 float randomInMiddleHalf(int extent)
 {
-    return static_cast<float>(extent * 3 / 4 - Random::below(extent / 2));
+    const int offset = extent * 3 / 4 - Random::below(extent / 2); // whole pixels
+    return static_cast<float>(offset);
 }
 
 float randomFarOutside(int extent)

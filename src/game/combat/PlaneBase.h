@@ -120,7 +120,6 @@ protected:
     int m_maxBlood = -1;
     int m_blood = -1;
     bool m_collidable = true;
-    int m_gunGrade = -1;
     float m_moveSpeed = 0;
     engine::Vec2 m_velocity;
     engine::Vec2 m_planePosition;

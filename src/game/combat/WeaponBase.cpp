@@ -9,13 +9,16 @@ using engine::Vec2;
 
 namespace {
 
-/// Adds or takes away whole turns until the angle lies between `least` and `least` + 360, both included.
+constexpr float kFullTurn = 360; ///< Degrees.
+constexpr float kHalfTurn = kFullTurn / 2;
+
+/// Adds or takes away whole turns until the angle lies between `least` and `least` + a turn, both included.
 float wrapAngle(float angle, float least)
 {
     if (angle < least)
-        return angle + 360 * std::ceil((least - angle) / 360);
-    if (angle > least + 360)
-        return angle - 360 * std::ceil((angle - least - 360) / 360);
+        return angle + kFullTurn * std::ceil((least - angle) / kFullTurn);
+    if (angle > least + kFullTurn)
+        return angle - kFullTurn * std::ceil((angle - least - kFullTurn) / kFullTurn);
     return angle;
 }
 
@@ -147,7 +150,7 @@ void WeaponBase::setFireDirection(float direction)
 void WeaponBase::rotateTo(float angle, float speed)
 {
     m_rotationMode = RotationMode::Turning;
-    m_turnLeft = wrapAngle(angle - m_fireDirection, -180);
+    m_turnLeft = wrapAngle(angle - m_fireDirection, -kHalfTurn);
     m_turnSpeed = std::abs(speed);
 }
 

@@ -80,7 +80,6 @@ public:
     void setStatus(bool active) { m_status = active; }
     bool getStatus() const { return m_status; }
     void setAimFlag(bool aim) { m_aim = aim; }
-    bool getAimFlag() const { return m_aim; }
     void setRotateSpeed(float speed) { m_turnSpeed = speed; }
     void setFireSound(int sound) { m_fireSound = sound; }
     int getGrade() const { return m_grade; }

@@ -22,5 +22,6 @@ public:
     static void DrawRadnom(Points& points, Nodes nodes, int samples);
 
     /// The spline from `p1` to `p2`.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the curve code has always used.
     static engine::Vec2 _CatmullRom(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float t);
 };

@@ -21,7 +21,6 @@ public:
 
     void setGameContinueCallBack(ZanvoGameContinue callback);
     void setGameLostCallBack(ZanvoGameLost callback);
-    bool isGameOver() const { return m_gameOver; }
 
 private:
     void addPictures();

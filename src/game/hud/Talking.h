@@ -30,8 +30,6 @@ public:
     void registerCallBack(std::function<void()> onEnd);
     bool touchBegan(const engine::Touch& touch) override;
 
-    int getCurrentLine() const { return m_current; }
-
 private:
     void readXml(const char* path);
     const TalkNode& currentLine() const { return m_lines[static_cast<std::size_t>(m_current)]; }

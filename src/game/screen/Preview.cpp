@@ -43,7 +43,8 @@ void Preview::clearEffects()
 void Preview::forEachValid(const BulletList& bullets, const std::function<void(BulletBase&)>& visit)
 {
     for (std::size_t index = 0; index < bullets.size(); ++index) {
-        const engine::RefPtr<BulletBase> bullet = bullets[index];
+        // A copy: it keeps the bullet alive while `visit` may take it off the list.
+        const engine::RefPtr<BulletBase> bullet = bullets[index]; // NOLINT(performance-unnecessary-copy-initialization)
         if (bullet->getVaild())
             visit(*bullet);
     }

@@ -90,12 +90,11 @@ void UISceneMgr::loadAnimCache()
     engine::FrameCache::addSheet("ui2/anim_and_batch.plist", "ui2/anim_and_batch.png");
 }
 
-void UISceneMgr::goToScene(ESceneControlID id, bool flag)
+void UISceneMgr::goToScene(ESceneControlID id, bool /*flag*/)
 {
     if (m_busy)
         return;
     m_target = id;
-    m_requestFlag = flag;
     engine::Scheduler::unscheduleAll(this);
     engine::Scheduler::schedule(this, &UISceneMgr::goToSceneDelay, engine::Timing::once(kSwitchDelay));
     m_busy = true;

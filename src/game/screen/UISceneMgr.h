@@ -28,13 +28,8 @@ public:
     virtual bool init();
 
     /// Replaces the running scene with the screen's a moment later. A request made while another is pending
-    /// is dropped. `flag` is only recorded with the request.
+    /// is dropped. `flag` has no effect.
     void goToScene(ESceneControlID id, bool flag = false);
-
-    /// The screen of the last accepted request.
-    ESceneControlID targetScreen() const { return m_target; }
-    bool requestFlag() const { return m_requestFlag; }
-    bool isBusy() const { return m_busy; }
 
 private:
     static void loadAnimCache();
@@ -44,7 +39,6 @@ private:
     static inline UISceneMgr* mInstance = nullptr;
 
     ESceneControlID m_target = ESceneControlID::Empty;
-    bool m_requestFlag = false;
     bool m_busy = false;
     engine::RefPtr<UIMoveCloudLayer> m_clouds;
     engine::RefPtr<UIBaseLayer> m_overlay;

@@ -16,7 +16,8 @@ constexpr int kSecondsPerHundred = 4;
 
 void RunningTitleNode::addSP(std::string_view picture, int width)
 {
-    const auto loop = static_cast<float>(kSecondsPerHundred * (width / 100));
+    const int wholeHundreds = width / 100; // whole hundreds of pixels: a part of one adds no time
+    const auto loop = static_cast<float>(kSecondsPerHundred * wholeHundreds);
     const Vec2 right(static_cast<float>(width) + kDesignWidth, kTitleY);
     const Vec2 middle(kScreenCentre.x, kTitleY);
     const Vec2 left(-width, kTitleY);

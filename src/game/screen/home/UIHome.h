@@ -33,8 +33,6 @@ public:
     void keyBackClicked() override;
 
     int getCurrentPage() const { return m_page; }
-    /// The live preview of a page; null when the plane could not be built.
-    PlayerBase* getPreviewPlane(int page) const { return m_planes.at(page); }
 
 private:
     // UIHome.cpp

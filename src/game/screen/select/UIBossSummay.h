@@ -19,7 +19,6 @@ public:
 
     /// A boss that the strip does not hold is ignored.
     void set_selected_boss_by_id(int boss);
-    int getSelectedBoss() const { return m_selected; }
 
 private:
     void initView();
