@@ -18,6 +18,9 @@ namespace fuzz {
 
 using Bytes = std::span<const std::uint8_t>;
 
+/// One step of the game.
+inline constexpr float kFrameTime = 1.0F / 60;
+
 playtest::Harness& host();
 
 /// Puts `bytes` in the place of the package's resource `name`.

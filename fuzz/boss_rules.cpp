@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFrameTime = 1.0F / 60;
 constexpr int kFrames = 600;
 constexpr int kFramesBetweenBlows = 45;
 /// Of the form's full life, at each blow: enough to go through its phases within the run.
@@ -34,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::show(manager.LoadBoss(stage.stage));
     manager.EnableBossBorn();
     for (int frame = 0; frame < kFrames; ++frame) {
-        BarrageMgr::shareBarrageMgr()->updateData(kFrameTime);
-        manager.update(kFrameTime);
+        BarrageMgr::shareBarrageMgr()->updateData(fuzz::kFrameTime);
+        manager.update(fuzz::kFrameTime);
         if (BossForm* form = manager.getCurrentForm(); form && frame % kFramesBetweenBlows == 0)
             form->KillBlood(form->getFullLife() / kBlowsToKill);
         host.step();

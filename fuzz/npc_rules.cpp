@@ -13,10 +13,12 @@
 namespace {
 
 constexpr const char* kPath = "rule/map/0/rule.npc";
-constexpr float kFrameTime = 1.0F / 60;
 constexpr int kFrames = 240;
 /// Enough to break most units within the run.
 constexpr int kShotPower = 150;
+/// The look of a player's bullet that points up.
+constexpr int kPlayerBulletLook = 7;
+constexpr int kFramesBetweenVolleys = 30;
 /// Appearance times are squeezed into the run, or the first large one would hold the timeline back.
 constexpr int kLastAppearance = kFrames * 1000 / 60 / 2;
 
@@ -34,7 +36,7 @@ std::string prepared(fuzz::Bytes data)
 void shootAll(EnemyMgr& manager)
 {
     for (EnemyNode* enemy : std::vector<EnemyNode*>(manager.getEnemyList().begin(), manager.getEnemyList().end())) {
-        BulletBase* bullet = BulletNpc::create(7, kShotPower, 0, 0);
+        BulletBase* bullet = BulletNpc::create(kPlayerBulletLook, kShotPower, 0, 0);
         bullet->setOwnerId(0);
         bullet->setPosition(enemy->getPosition());
         enemy->collisionDetect(bullet);
@@ -58,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RuleNpc::shareRulesEngine()->LoadRule(kPath);
     manager.loadStrategy();
     for (int frame = 0; frame < kFrames; ++frame) {
-        manager.updateData(kFrameTime);
-        BarrageMgr::shareBarrageMgr()->updateData(kFrameTime);
-        if (frame % 30 == 29)
+        manager.updateData(fuzz::kFrameTime);
+        BarrageMgr::shareBarrageMgr()->updateData(fuzz::kFrameTime);
+        if (frame % kFramesBetweenVolleys == kFramesBetweenVolleys - 1)
             shootAll(manager);
         host.step();
     }

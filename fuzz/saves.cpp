@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Past the ids and gates that the game uses, so that the look-ups of what is not there run too.
+constexpr int kIdsToRead = 40;
+
 enum class Target { Progress, PlainSave, RawSave, Count };
 
 void readProgress(std::string_view bytes)
@@ -21,7 +24,7 @@ void readProgress(std::string_view bytes)
     const char* name = QvtGetNickName();
     if (name)
         QvtSetNickName(std::string(name).c_str());
-    for (int id = -1; id < 40; ++id) {
+    for (int id = -1; id < kIdsToRead; ++id) {
         QvtIsSceneFinished(id);
         QvtGetTotallItemsHave(id);
         QvtGetItemPrice(id);
@@ -39,7 +42,7 @@ void readSave(std::string bytes, bool plain)
     GameData::destroyInstance();
     GameData& save = *GameData::shareGameData();
     save.LoadData();
-    for (int gate = 0; gate < 40; ++gate)
+    for (int gate = 0; gate < kIdsToRead; ++gate)
         save.getDataBossMode()->getDataBossModePassInfo(gate)->isPassed();
     save.SaveData();
     GameData::destroyInstance();
