@@ -22,7 +22,5 @@ inline engine::Label* createCloudLabel(const char* text, float size, engine::Siz
         label->setColor(kGrey);
         addPaleRim(*label);
     }
-    // The cloud has gaps, in which grey alone would be lost.
-    label->setOutline(3, engine::kWhite);
     return label;
 }
