@@ -265,17 +265,22 @@ void NormalGamePanel::on_pressed_btn_shield()
 void NormalGamePanel::keyBackClicked()
 {
     const Node* lostDialog = manager().getLostDialog();
-    // A won boss-mode stage is not marked as over: it only hides the display.
-    const bool over = manager().isStageOver() || (manager().isPlaying() && !isVisible());
-    if (over || (lostDialog && lostDialog->getParent()) || Talking::is_talking || manager().isEnding())
+    if ((lostDialog && lostDialog->getParent()) || Talking::is_talking || manager().isEnding())
         return;
     on_pressed_pause();
 }
 
+bool NormalGamePanel::isRunOver() const
+{
+    // A won boss-mode stage is not marked as over: it only hides the display.
+    return manager().isStageOver() || (manager().isPlaying() && !isVisible());
+}
+
 void NormalGamePanel::on_pressed_pause()
 {
-    // The stage takes input until the end of the frame, and a second press would stack a second menu.
-    if (m_paused)
+    // The stage takes input until the end of the frame, and a second press would stack a second menu. A run that has
+    // ended has its result up, which the pause menu would cover and could leave without.
+    if (m_paused || isRunOver())
         return;
     Audio::pauseMusic();
     showPause();

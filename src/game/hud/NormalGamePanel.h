@@ -91,6 +91,7 @@ private:
     void setCurrentBBCount(int bombs);
     void showStoredItems();
 
+    bool isRunOver() const;
     void on_xu_li_enable();
     void on_pressed_pause();
     void on_pressed_btn_xuli();
