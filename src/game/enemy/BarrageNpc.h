@@ -17,7 +17,6 @@ public:
     bool init(const BarrageRule& rule);
 
     void setRepeatIntervalTime(float seconds) { m_repeatInterval = seconds; }
-    float getRepeatIntervalTime() const { return m_repeatInterval; }
     /// The seconds from one restart to the next, given a rest between cycles; none for an endless barrage.
     std::optional<float> cycleTime(float rest) const;
 
