@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kGateSwitchDelay = 5;
 constexpr Vec2 kHitEffectOffset{0, 35};
+/// One hit in this many also throws up embers.
+constexpr int kEmbersOneIn = 4;
 
 BossForm* createForm(BossKind kind)
 {
@@ -59,7 +61,7 @@ void showHit(int bulletKind, Vec2 point)
 {
     BoomLayer& explosions = *BoomLayer::shareBoomLayer();
     explosions.Play(BoomKind::Spark, point, true);
-    if (Random::oneIn(4))
+    if (Random::oneIn(kEmbersOneIn))
         explosions.PlayEx(BoomKind::Small, point, Halo::Embers, false);
     const bool firstToss = Random::oneIn(2);
     const bool secondToss = Random::oneIn(2);

@@ -208,11 +208,12 @@ void PlayNpcDieBarrage(int count, engine::Vec2 position)
     constexpr int kFirstSector = 45;
     constexpr float kBurstDistance = 200;
     constexpr float kBurstSpeed = 900;
+    constexpr int kFullTurn = 360;
 
     BulletNpc* prototype = BulletNpc::create(0, kPower, 0, kSpeed);
     if (!prototype)
         return;
-    const int sector = 360 / count;
+    const int sector = kFullTurn / count;
     for (int i = 0; i < count; ++i) {
         BulletBase* bullet = prototype->copy(nullptr);
         bullet->setOwnerId(kEnemyOwner);
