@@ -37,6 +37,12 @@ private:
         int startSpeed;
     };
 
+    /// The delays, bursts and shots of a cycle.
+    void readCadence(const BarrageRule& rule);
+    /// Whether and how the gun aims, turns and swings.
+    void readAiming(const BarrageRule& rule);
+    /// What the bullets do once fired: split, slow down, change speed.
+    void readBulletEffects(const BarrageRule& rule);
     void turnToNextAngle();
     void startBurst();
     void shoot();
