@@ -11,9 +11,9 @@
 #include "game/data/SceneId.h"
 #include "game/data/rule/RuleBoss.h"
 #include "game/data/rule/RuleWeapon.h"
-#include "game/effect/BoomLayer.h"
 #include "game/effect/SoundPlayer.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
+#include "game/stage/EnemyEffects.h"
 #include "game/stage/GrivoGameMgr.h"
 
 using engine::Vec2;
@@ -21,7 +21,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kGateSwitchDelay = 5;
-constexpr Vec2 kHitEffectOffset{0, 35};
 
 BossForm* createForm(BossKind kind)
 {
@@ -57,10 +56,7 @@ BossForm* loadForm(BossKind kind, const std::string& path)
 
 void showHit(int bulletKind, Vec2 point)
 {
-    BoomLayer& explosions = *BoomLayer::shareBoomLayer();
-    explosions.Play(BoomKind::Spark, point, true);
-    if (Random::oneIn(4))
-        explosions.PlayEx(BoomKind::Small, point, Halo::Embers, false);
+    EnemyEffects::playSparks(point);
     const bool firstToss = Random::oneIn(2);
     const bool secondToss = Random::oneIn(2);
     if (firstToss && secondToss)
@@ -190,7 +186,7 @@ void BossMgr::shootBoss()
         }
         if (bullet.getHitFlag())
             GrivoGameMgr::shareGrivoGameMgr()->countEnemyHit();
-        showHit(bullet.getKind(), point + kHitEffectOffset);
+        showHit(bullet.getKind(), point + EnemyEffects::kHitLift);
         if (bullet.isPersistent())
             ++i;
         else

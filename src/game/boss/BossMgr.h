@@ -64,7 +64,6 @@ public:
     /// 0, or 1 once the second form has taken over.
     int getFormIndex() const { return m_formIndex; }
     BossForm* getCurrentForm() const { return m_current.get(); }
-    int getScene() const { return m_scene; }
     bool isBattleFinished() const { return m_finished; }
 
     /// The scene's reward, scattered around (x, y).

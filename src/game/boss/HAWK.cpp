@@ -29,6 +29,9 @@ constexpr int kJetShakeStrength = 10;
 
 constexpr float kBreakUpLife = 0.1f;
 constexpr float kWingFlightTime = 3;
+/// The broken parts fly this far off; two of the falling ones drop this far to each side of the middle.
+constexpr float kPartFlightReach = 2000;
+constexpr float kFallingPartSide = 500;
 constexpr float kPartFlightTime = 2.5f;
 
 int sharedJetShakeFrames = 0;
@@ -190,8 +193,9 @@ void HAWK::BreakUp()
     for (std::size_t i = 0; i < m_part.size(); ++i)
         BoomLayer::shareBoomLayer()->Play(BoomKind::Spark, placeOf(i), true);
 
-    const Vec2 destinations[] = {{placeOf(0).x, 2000}, {placeOf(1).x, -2000}, {-500, -2000},
-                                 {500, -2000},         {-2000, placeOf(4).y}, {2000, placeOf(5).y}};
+    const Vec2 destinations[] = {{placeOf(0).x, kPartFlightReach},       {placeOf(1).x, -kPartFlightReach},
+                                 {-kFallingPartSide, -kPartFlightReach}, {kFallingPartSide, -kPartFlightReach},
+                                 {-kPartFlightReach, placeOf(4).y},      {kPartFlightReach, placeOf(5).y}};
     for (std::size_t i = 0; i < std::size(destinations); ++i)
         m_part[i].sprite->runAction(engine::moveTo(i == 0 ? kWingFlightTime : kPartFlightTime, destinations[i]));
     Kill();

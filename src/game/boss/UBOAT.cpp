@@ -22,10 +22,12 @@ constexpr Vec2 kSternWake{-10, 400};
 
 int sharedWalkFrames = 0;
 
-/// These two sink and rise with the hull; every other gun is drawn in before a dive.
+/// The guns of these two rules sink and rise with the hull; every other gun is drawn in before a dive.
+constexpr int kFixedGunRules[] = {21, 22};
+
 bool isFixedGun(int ruleId)
 {
-    return ruleId == 21 || ruleId == 22;
+    return ruleId == kFixedGunRules[0] || ruleId == kFixedGunRules[1];
 }
 
 void showAtDepth(engine::Sprite& sprite, float scale, int alpha)

@@ -40,7 +40,6 @@ protected:
     bool m_fireForever = false;
     int m_burstsPerCycle = 0;
     float m_burstWait = 0;
-    float m_configuredBurstWait = 0;
     bool m_aim = false;
     float m_turnSpeed = 0;
     float m_swingAngle = 0;

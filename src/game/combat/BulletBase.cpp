@@ -12,6 +12,8 @@ constexpr int kSplitBullets = 18;
 constexpr int kSplitAngleStep = 20;
 constexpr float kSplitDistance = 100;
 constexpr float kSplitStartSpeed = 500;
+constexpr float kFullTurn = 360; ///< Degrees.
+constexpr float kHalfTurn = kFullTurn / 2;
 
 } // namespace
 
@@ -156,7 +158,7 @@ void BulletBase::reverseSpeedEx(float factor)
 {
     m_velocity = {0, -m_velocity.y * factor};
     m_acceleration = {0, -m_acceleration.y};
-    setRotate(getRotate() + 180);
+    setRotate(getRotate() + kHalfTurn);
 }
 
 void BulletBase::setSplitEffect(float time, float type)
@@ -201,7 +203,7 @@ void BulletBase::spin(float dt)
 {
     if (GeometryUtil::isZero(m_spin))
         return;
-    m_spriteRotation = std::fmod(std::trunc(m_spriteRotation + m_spin * dt * m_speedScale), 360.0f);
+    m_spriteRotation = std::fmod(std::trunc(m_spriteRotation + m_spin * dt * m_speedScale), kFullTurn);
     setRotation(m_spriteRotation);
 }
 

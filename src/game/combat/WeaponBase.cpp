@@ -93,21 +93,21 @@ void WeaponBase::setBarrage(BarrageBase* barrage)
 
 void WeaponBase::startFire()
 {
-    if (!m_status)
-        return;
-    m_firing = true;
-    if (m_barrage)
-        m_barrage->startBarrage();
-    playAnimation(WeaponAnimation::FireOn);
+    openFire(&BarrageBase::startBarrage);
 }
 
 void WeaponBase::restartFire()
+{
+    openFire(&BarrageBase::restartBarrage);
+}
+
+void WeaponBase::openFire(void (BarrageBase::*begin)())
 {
     if (!m_status)
         return;
     m_firing = true;
     if (m_barrage)
-        m_barrage->restartBarrage();
+        (m_barrage->*begin)();
     playAnimation(WeaponAnimation::FireOn);
 }
 

@@ -126,6 +126,8 @@ private:
         float to = 0;
     };
 
+    /// Starts firing through `begin`, which starts or restarts the barrage.
+    void openFire(void (BarrageBase::*begin)());
     void turn(float dt);
     void swing(float dt);
     void report(WeaponEvent event);

@@ -44,27 +44,9 @@ bool BarrageNpc::init(const BarrageRule& rule)
     }
     m_fanCount = rule.fanCount;
     m_fanStep = static_cast<float>(rule.fanStep);
-
-    m_firstShotDelay = ruleSeconds(rule.firstDelay);
-    m_fireForever = rule.bursts == kRuleNone;
-    m_burstsPerCycle = std::max(rule.bursts, 1);
-    m_burstWait = ruleSeconds(rule.burstWait);
-    m_shotsPerBurst = rule.shotsPerBurst;
-    m_shotInterval = ruleSeconds(rule.shotInterval);
-
-    m_aim = rule.aim != 0;
-    m_turnSpeed = rule.turnSpeed;
-    m_swingAngle = static_cast<float>(rule.swingAngle);
-    m_swingSpeed = static_cast<float>(rule.swingSpeed);
-    const auto listed = ruleEntries(rule.aimAngles);
-    const auto angles = listed.first(std::min(listed.size(), BarrageRule::kAimAnglesRead));
-    m_aimAngles.assign(angles.begin(), angles.end());
-
-    if (rule.splitType >= 0)
-        m_split = {ruleSeconds(rule.splitTime), rule.splitType};
-    if (rule.reduceDistance > 0)
-        m_slowDown = {rule.reduceDistance, rule.reduceStartSpeed};
-    m_speedScaleStep = rule.speedScaleStep;
+    readCadence(rule);
+    readAiming(rule);
+    readBulletEffects(rule);
 
     BulletNpc* prototype = BulletNpc::create(rule.bulletType, rule.bulletPower, rule.bulletSpin, rule.bulletSpeed);
     if (!prototype) {
@@ -74,6 +56,36 @@ bool BarrageNpc::init(const BarrageRule& rule)
     }
     m_prototypes.emplace_back(prototype);
     return true;
+}
+
+void BarrageNpc::readCadence(const BarrageRule& rule)
+{
+    m_firstShotDelay = ruleSeconds(rule.firstDelay);
+    m_fireForever = rule.bursts == kRuleNone;
+    m_burstsPerCycle = std::max(rule.bursts, 1);
+    m_burstWait = ruleSeconds(rule.burstWait);
+    m_shotsPerBurst = rule.shotsPerBurst;
+    m_shotInterval = ruleSeconds(rule.shotInterval);
+}
+
+void BarrageNpc::readAiming(const BarrageRule& rule)
+{
+    m_aim = rule.aim != 0;
+    m_turnSpeed = rule.turnSpeed;
+    m_swingAngle = static_cast<float>(rule.swingAngle);
+    m_swingSpeed = static_cast<float>(rule.swingSpeed);
+    const auto listed = ruleEntries(rule.aimAngles);
+    const auto angles = listed.first(std::min(listed.size(), BarrageRule::kAimAnglesRead));
+    m_aimAngles.assign(angles.begin(), angles.end());
+}
+
+void BarrageNpc::readBulletEffects(const BarrageRule& rule)
+{
+    if (rule.splitType >= 0)
+        m_split = {ruleSeconds(rule.splitTime), rule.splitType};
+    if (rule.reduceDistance > 0)
+        m_slowDown = {rule.reduceDistance, rule.reduceStartSpeed};
+    m_speedScaleStep = rule.speedScaleStep;
 }
 
 std::optional<float> BarrageNpc::cycleTime(float rest) const

@@ -17,7 +17,6 @@ public:
     bool init(const BarrageRule& rule);
 
     void setRepeatIntervalTime(float seconds) { m_repeatInterval = seconds; }
-    float getRepeatIntervalTime() const { return m_repeatInterval; }
     /// The seconds from one restart to the next, given a rest between cycles; none for an endless barrage.
     std::optional<float> cycleTime(float rest) const;
 
@@ -38,6 +37,12 @@ private:
         int startSpeed;
     };
 
+    /// The delays, bursts and shots of a cycle.
+    void readCadence(const BarrageRule& rule);
+    /// Whether and how the gun aims, turns and swings.
+    void readAiming(const BarrageRule& rule);
+    /// What the bullets do once fired: split, slow down, change speed.
+    void readBulletEffects(const BarrageRule& rule);
     void turnToNextAngle();
     void startBurst();
     void shoot();

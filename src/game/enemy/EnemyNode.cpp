@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kMaxMountOffsets = 32;
 /// The rest between fire cycles when the rules give a negative one.
 constexpr float kDefaultRest = 1;
+constexpr float kMillisecondsPerSecond = 1000;
 
 void shift(engine::Node* node, Vec2 offset)
 {
@@ -81,7 +82,7 @@ void EnemyNode::setOrders(const EnemyOrders& orders)
 
 void EnemyNode::setSelfKillTime(float milliseconds)
 {
-    m_selfKillTime = milliseconds / 1000;
+    m_selfKillTime = milliseconds / kMillisecondsPerSecond;
 }
 
 void EnemyNode::addTrackNode(TrackNode* segment)

@@ -33,7 +33,6 @@ public:
     void setOwnerId(int id) override;
     void addShadowTo(engine::Node* parent, int z) override;
     void setShadowVisible(bool visible) override;
-    const std::string& getPlaneName() const { return m_name; }
 
     // Movement
 

@@ -128,11 +128,16 @@ void playHit(engine::Vec2 position, bool byBullet)
     constexpr int kOdds = 4;
     if (Random::oneIn(kOdds))
         play(SoundId::Hit);
-    if (!byBullet)
-        return;
-    booms().Play(BoomKind::Spark, position + kHitLift, true);
-    if (Random::oneIn(kOdds))
-        booms().PlayEx(BoomKind::Small, position + kHitLift, Halo::Embers, false);
+    if (byBullet)
+        playSparks(position + kHitLift);
+}
+
+void playSparks(engine::Vec2 place)
+{
+    constexpr int kEmbersOneIn = 4;
+    booms().Play(BoomKind::Spark, place, true);
+    if (Random::oneIn(kEmbersOneIn))
+        booms().PlayEx(BoomKind::Small, place, Halo::Embers, false);
 }
 
 void playHullBlasts(const EnemyNode& enemy, BoomKind kind)
@@ -208,11 +213,12 @@ void PlayNpcDieBarrage(int count, engine::Vec2 position)
     constexpr int kFirstSector = 45;
     constexpr float kBurstDistance = 200;
     constexpr float kBurstSpeed = 900;
+    constexpr int kFullTurn = 360;
 
     BulletNpc* prototype = BulletNpc::create(0, kPower, 0, kSpeed);
     if (!prototype)
         return;
-    const int sector = 360 / count;
+    const int sector = kFullTurn / count;
     for (int i = 0; i < count; ++i) {
         BulletBase* bullet = prototype->copy(nullptr);
         bullet->setOwnerId(kEnemyOwner);

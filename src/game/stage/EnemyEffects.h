@@ -17,6 +17,8 @@ void playLink(engine::Vec2 player, const EnemyNode& enemy);
 /// Now and then, the flames behind the one kind of enemy that flies burning.
 void playTrail(const EnemyNode& enemy, engine::Vec2 position);
 void playHit(engine::Vec2 position, bool byBullet);
+/// The sparks of a bullet's hit, now and then with embers; enemies and bosses alike.
+void playSparks(engine::Vec2 place);
 /// A row of explosions along a ship's hull.
 void playHullBlasts(const EnemyNode& enemy, BoomKind kind);
 /// Shows every turret destroyed under an explosion; with `silence` it stops firing too.

@@ -33,7 +33,7 @@ bool BarrageMain::init(int barrageIndex)
 
     m_fireForever = true;
     m_burstsPerCycle = m_shotsPerBurst = config->fireCount;
-    m_burstWait = m_configuredBurstWait = config->barrageGap / kMillisecondsPerSecond;
+    m_burstWait = config->barrageGap / kMillisecondsPerSecond;
     m_shotInterval = config->firefreq / kMillisecondsPerSecond;
     m_bulletSpeed = config->fireSpeed;
     m_sways = config->swing;

@@ -77,16 +77,18 @@ void BulletHole::update(float dt)
     BulletBase::update(dt);
 }
 
-// The core is a third of the radius. Its very edge counts as outside.
+// The core is a third of the radius and the pull reaches twice the radius. The core's very edge counts as outside.
 BulletHole::Zone BulletHole::zoneOf(engine::Vec2 point) const
 {
+    constexpr std::int64_t kCoreShare = 3;
+    constexpr float kPullReach = 2;
     const std::int64_t radiusSquared = std::int64_t{m_extent} * m_extent;
-    const std::int64_t core = radiusSquared / 9;
+    const std::int64_t core = radiusSquared / (kCoreShare * kCoreShare);
     const float distanceSquared = GeometryUtil::squaredDistance(point, getPosition());
     if (distanceSquared < static_cast<float>(core))
         return Zone::Core;
-    const bool pulled =
-        distanceSquared > static_cast<float>(core) && distanceSquared < 4 * static_cast<float>(radiusSquared);
+    const bool pulled = distanceSquared > static_cast<float>(core)
+                        && distanceSquared < kPullReach * kPullReach * static_cast<float>(radiusSquared);
     return pulled ? Zone::Pull : Zone::Outside;
 }
 

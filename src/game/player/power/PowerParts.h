@@ -20,9 +20,12 @@ std::span<const Row> atMost(std::size_t limit, std::span<const Row> rows)
 }
 
 /// Rockets and missiles have five looks, one for every two grades.
+inline constexpr int kGradesPerProjectileSet = 2;
+inline constexpr int kLastProjectileSet = 4;
+
 inline int projectileSet(int grade)
 {
-    return std::min(grade / 2, 4);
+    return std::min(grade / kGradesPerProjectileSet, kLastProjectileSet);
 }
 
 inline constexpr float kProjectileFrameSeconds = 0.05F;
