@@ -1,5 +1,6 @@
 #include "engine/jni/StaticMethod.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/jni/JavaHost.h"
 
 #include <string_view>
@@ -12,9 +13,6 @@ constexpr jint kLocalReferences = 8;
 
 // UTF-8 and UTF-16.
 constexpr unsigned kThreeByteLead = 0xE0;
-constexpr unsigned kFourByteLead = 0xF0;
-constexpr unsigned kFourByteLeadMask = 0xF8;
-constexpr unsigned kFourByteLeadPayload = 0x07;
 constexpr unsigned kContinuation = 0x80;
 constexpr unsigned kContinuationPayload = 0x3F;
 constexpr int kContinuationBits = 6;
@@ -35,20 +33,14 @@ void appendSurrogate(std::string& text, unsigned unit)
 std::string toModifiedUtf8(std::string_view text)
 {
     std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto bits = [&](size_t offset, unsigned mask) { return static_cast<unsigned>(text[i + offset]) & mask; };
-        constexpr std::size_t kContinuations = 3;
-        if (bits(0, kFourByteLeadMask) != kFourByteLead || i + kContinuations >= text.size()) {
-            result += text[i];
+    for (const std::string_view character : Utf8::characters(text)) {
+        if (character.size() < Utf8::kLongestCharacter) {
+            result += character;
             continue;
         }
-        unsigned codePoint = bits(0, kFourByteLeadPayload);
-        for (std::size_t offset = 1; offset <= kContinuations; ++offset)
-            codePoint = codePoint << kContinuationBits | bits(offset, kContinuationPayload);
-        const unsigned beyondBasicPlane = codePoint - kFirstBeyondBasicPlane;
+        const auto beyondBasicPlane = static_cast<unsigned>(Utf8::codePoint(character)) - kFirstBeyondBasicPlane;
         appendSurrogate(result, kHighSurrogate | (beyondBasicPlane >> kSurrogateBits & kSurrogatePayload));
         appendSurrogate(result, kLowSurrogate | (beyondBasicPlane & kSurrogatePayload));
-        i += kContinuations;
     }
     return result;
 }
