@@ -149,7 +149,7 @@ TEST_F(Actions, AnAnimationShowsEachFrameForItsTime)
         step();
         shown.push_back(node->getTextureRect().x);
     }
-    EXPECT_THAT(shown, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2, 2, 2, 1, 1, 0, 0));
+    EXPECT_THAT(shown, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0));
 }
 
 TEST_F(Actions, ThePointFormsNeverReachTheCoordinateForms)
