@@ -20,7 +20,6 @@ Action* jumpTo(float duration, Vec2 position, float height, int jumps);
 Action* bezierTo(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end);
 
 Action* scaleTo(float duration, float scale);
-Action* scaleTo(float duration, float scaleX, float scaleY);
 /// Clockwise degrees, by the shorter way round.
 Action* rotateTo(float duration, float degrees);
 Action* rotateBy(float duration, float degrees);

@@ -187,12 +187,7 @@ Action* bezierTo(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end
 
 Action* scaleTo(float duration, float scale)
 {
-    return scaleTo(duration, scale, scale);
-}
-
-Action* scaleTo(float duration, float scaleX, float scaleY)
-{
-    return tween(duration, [=](Node& node) { return resize(node, {scaleX, scaleY}); });
+    return tween(duration, [=](Node& node) { return resize(node, {scale, scale}); });
 }
 
 Action* rotateTo(float duration, float degrees)
