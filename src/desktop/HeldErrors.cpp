@@ -30,7 +30,8 @@ void HeldErrors::release(bool passOn)
     ::close(m_saved);
     if (passOn) {
         std::rewind(m_held);
-        std::array<char, 4096> block{};
+        constexpr std::size_t kBlockSize = 4096;
+        std::array<char, kBlockSize> block{};
         for (std::size_t length; (length = std::fread(block.data(), 1, block.size(), m_held)) > 0;)
             std::fwrite(block.data(), 1, length, stderr);
     }

@@ -36,7 +36,7 @@ public:
 
     /// An independent action that does the same, living until the end of the frame unless it is kept.
     virtual Action* clone() const = 0;
-    /// The action played backwards. Null, with an error logged, for one that has no opposite.
+    /// The action played backwards, where a subclass defines one; otherwise null, with an error logged.
     virtual Action* reverse() const;
 
 protected:

@@ -20,8 +20,6 @@ Action* jumpTo(float duration, Vec2 position, float height, int jumps);
 Action* bezierTo(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end);
 
 Action* scaleTo(float duration, float scale);
-Action* scaleTo(float duration, float scaleX, float scaleY);
-Action* scaleBy(float duration, float factor);
 /// Clockwise degrees, by the shorter way round.
 Action* rotateTo(float duration, float degrees);
 Action* rotateBy(float duration, float degrees);
@@ -52,12 +50,9 @@ class CallAction : public Action {
 public:
     explicit CallAction(std::function<void(Node*)> function);
 
-    /// Calls the function now, with the node it is running on or null. The action lives until that returns.
-    void execute();
-
+    /// Calls the function with the node it is running on. The action lives until that returns.
     void update(float progress) override;
     CallAction* clone() const override;
-    Action* reverse() const override;
 
 private:
     std::function<void(Node*)> m_function;
@@ -84,14 +79,12 @@ Action* spawn(Action* first, const More&... more)
     return spawn(std::vector<Action*>{first, more...});
 }
 
-/// These four give null for a null action.
+/// These three give null for a null action.
 Action* repeat(Action* action, int times);
 /// Runs on a node by itself; it cannot be a part of another action.
 Action* repeatForever(Action* action);
-/// The action with its time running from the end to the start. Not for a sequence, which only runs forwards.
-Action* reverseTime(Action* action);
 
-enum class Ease { BackIn, BackOut, BackInOut, BounceIn, BounceOut, ExponentialIn, ExponentialOut, ExponentialInOut };
+enum class Ease { BackIn, BackOut, BackInOut, BounceOut, ExponentialIn, ExponentialInOut };
 Action* ease(Ease curve, Action* action);
 
 } // namespace engine

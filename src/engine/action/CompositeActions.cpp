@@ -105,12 +105,6 @@ public:
 
     Action* clone() const override { return withOwnTag(sequence(mapParts(&Action::clone))); }
 
-    Action* reverse() const override
-    {
-        const std::vector<Action*> parts = mapParts(&Action::reverse);
-        return sequence(std::vector<Action*>(parts.rbegin(), parts.rend()));
-    }
-
 private:
     std::size_t m_current = 0;
     float m_currentStart = 0;
@@ -143,16 +137,6 @@ public:
     }
 
     Action* clone() const override { return withOwnTag(spawn(mapParts(&Action::clone))); }
-
-    Action* reverse() const override
-    {
-        std::vector<Action*> parts = mapParts(&Action::reverse);
-        for (Action*& part : parts) {
-            if (part)
-                part = sequence(delay(m_duration - part->getDuration()), part);
-        }
-        return spawn(parts);
-    }
 
 private:
     void updatePart(Action& part, float progress) const
@@ -213,16 +197,6 @@ public:
     void update(float progress) override { inner().update(progress); }
     bool isDone() const override { return false; }
     Action* clone() const override { return withOwnTag(repeatForever(inner().clone())); }
-    Action* reverse() const override { return repeatForever(inner().reverse()); }
-};
-
-class ReverseTime : public Wrapper {
-public:
-    using Wrapper::Wrapper;
-
-    void update(float progress) override { inner().update(1 - progress); }
-    Action* clone() const override { return withOwnTag(reverseTime(inner().clone())); }
-    Action* reverse() const override { return inner().clone(); }
 };
 
 using Curve = float (*)(float);
@@ -266,21 +240,9 @@ float inOut(float t)
     return t < 0.5F ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
 }
 
-struct EaseRow {
-    Curve curve;
-    Ease opposite;
-};
-
 /// In the order of `Ease`.
-constexpr EaseRow kEases[] = {
-    {backIn, Ease::BackOut},
-    {out<backIn>, Ease::BackIn},
-    {inOut<backIn>, Ease::BackInOut},
-    {bounceIn, Ease::BounceOut},
-    {out<bounceIn>, Ease::BounceIn},
-    {exponentialIn, Ease::ExponentialOut},
-    {out<exponentialIn>, Ease::ExponentialIn},
-    {inOut<exponentialIn>, Ease::ExponentialInOut},
+constexpr Curve kEases[] = {
+    backIn, out<backIn>, inOut<backIn>, out<bounceIn>, exponentialIn, inOut<exponentialIn>,
 };
 
 class Eased : public Wrapper {
@@ -293,13 +255,12 @@ public:
 
     void update(float progress) override
     {
-        inner().update(progress <= 0 || progress >= 1 ? progress : row().curve(progress));
+        inner().update(progress <= 0 || progress >= 1 ? progress : curve()(progress));
     }
     Action* clone() const override { return withOwnTag(ease(m_kind, inner().clone())); }
-    Action* reverse() const override { return ease(row().opposite, inner().reverse()); }
 
 private:
-    const EaseRow& row() const { return kEases[static_cast<int>(m_kind)]; }
+    Curve curve() const { return kEases[static_cast<int>(m_kind)]; }
 
     Ease m_kind;
 };
@@ -324,11 +285,6 @@ Action* repeat(Action* action, int times)
 Action* repeatForever(Action* action)
 {
     return action ? make<RepeatForever>(action) : nullptr;
-}
-
-Action* reverseTime(Action* action)
-{
-    return action ? make<ReverseTime>(action) : nullptr;
 }
 
 Action* ease(Ease curve, Action* action)

@@ -14,16 +14,14 @@ constexpr float kFullTurn = 360;
 /// Shows one progress of one run.
 using Player = std::function<void(float)>;
 
-/// An action made of two functions: one reads the node as a run begins, the other makes the opposite action.
+/// An action made of a function that reads the node as a run begins.
 class Tween : public Action {
 public:
     using Begin = std::function<Player(Node&)>;
-    using Opposite = std::function<Action*()>;
 
-    Tween(float duration, Begin begin, Opposite opposite)
+    Tween(float duration, Begin begin)
         : Action(duration)
         , m_begin(std::move(begin))
-        , m_opposite(std::move(opposite))
     {
     }
 
@@ -40,11 +38,9 @@ public:
     }
 
     Action* clone() const override { return make<Tween>(*this); }
-    Action* reverse() const override { return m_opposite ? m_opposite() : Action::reverse(); }
 
 private:
     Begin m_begin;
-    Opposite m_opposite;
     Player m_player;
 };
 
@@ -78,16 +74,15 @@ public:
     }
 
     Action* clone() const override { return make<Blink>(*this); }
-    Action* reverse() const override { return clone(); }
 
 private:
     float m_blinks;
     bool m_wasVisible = true;
 };
 
-Action* tween(float duration, Tween::Begin begin, Tween::Opposite opposite = {})
+Action* tween(float duration, Tween::Begin begin)
 {
-    return make<Tween>(duration, std::move(begin), std::move(opposite));
+    return make<Tween>(duration, std::move(begin));
 }
 
 template <typename T>
@@ -150,14 +145,12 @@ Action* animateFrames(const std::vector<RefPtr<SpriteFrame>>& frames, float dura
             sprite->setDisplayFrame(frames[static_cast<std::size_t>(index)]);
         };
     };
-    return tween(duration, begin, [=] { return animateFrames({frames.rbegin(), frames.rend()}, duration); });
+    return tween(duration, begin);
 }
 
 Action* setVisibility(bool visible)
 {
-    return tween(
-        0, [=](Node& node) -> Player { return [&node, visible](float) { node.setVisible(visible); }; },
-        [=] { return setVisibility(!visible); });
+    return tween(0, [=](Node& node) -> Player { return [&node, visible](float) { node.setVisible(visible); }; });
 }
 
 } // namespace
@@ -169,9 +162,7 @@ Action* moveTo(float duration, Vec2 position)
 
 Action* moveBy(float duration, Vec2 offset)
 {
-    return tween(
-        duration, [=](Node& node) { return glide(node, node.getPosition() + offset); },
-        [=] { return moveBy(duration, -offset); });
+    return tween(duration, [=](Node& node) { return glide(node, node.getPosition() + offset); });
 }
 
 Action* jumpTo(float duration, Vec2 position, float height, int jumps)
@@ -196,19 +187,7 @@ Action* bezierTo(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end
 
 Action* scaleTo(float duration, float scale)
 {
-    return scaleTo(duration, scale, scale);
-}
-
-Action* scaleTo(float duration, float scaleX, float scaleY)
-{
-    return tween(duration, [=](Node& node) { return resize(node, {scaleX, scaleY}); });
-}
-
-Action* scaleBy(float duration, float factor)
-{
-    return tween(
-        duration, [=](Node& node) { return resize(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); },
-        [=] { return scaleBy(duration, 1 / factor); });
+    return tween(duration, [=](Node& node) { return resize(node, {scale, scale}); });
 }
 
 Action* rotateTo(float duration, float degrees)
@@ -221,21 +200,17 @@ Action* rotateTo(float duration, float degrees)
 
 Action* rotateBy(float duration, float degrees)
 {
-    return tween(
-        duration, [=](Node& node) { return turn(node, node.getRotation(), degrees); },
-        [=] { return rotateBy(duration, -degrees); });
+    return tween(duration, [=](Node& node) { return turn(node, node.getRotation(), degrees); });
 }
 
 Action* fadeIn(float duration)
 {
-    return tween(
-        duration, [](Node& node) { return fade(node, 0, kOpaque); }, [=] { return fadeOut(duration); });
+    return tween(duration, [](Node& node) { return fade(node, 0, kOpaque); });
 }
 
 Action* fadeOut(float duration)
 {
-    return tween(
-        duration, [](Node& node) { return fade(node, kOpaque, 0); }, [=] { return fadeIn(duration); });
+    return tween(duration, [](Node& node) { return fade(node, kOpaque, 0); });
 }
 
 Action* fadeTo(float duration, std::uint8_t opacity)
@@ -263,7 +238,7 @@ Action* tintBy(float duration, int red, int green, int blue)
             node.setColor({shifted(start.r, red), shifted(start.g, green), shifted(start.b, blue)});
         };
     };
-    return tween(duration, begin, [=] { return tintBy(duration, -red, -green, -blue); });
+    return tween(duration, begin);
 }
 
 Action* blink(float duration, int blinks)
@@ -280,8 +255,7 @@ Action* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame)
 
 Action* delay(float duration)
 {
-    return tween(
-        duration, [](Node&) -> Player { return [](float) {}; }, [=] { return delay(duration); });
+    return tween(duration, [](Node&) -> Player { return [](float) {}; });
 }
 
 Action* place(Vec2 position)
@@ -309,25 +283,15 @@ CallAction::CallAction(std::function<void(Node*)> function)
 {
 }
 
-void CallAction::execute()
+void CallAction::update(float /*progress*/)
 {
     const RefPtr<Action> alive(this);
     m_function(m_target);
 }
 
-void CallAction::update(float /*progress*/)
-{
-    execute();
-}
-
 CallAction* CallAction::clone() const
 {
     return make<CallAction>(*this);
-}
-
-Action* CallAction::reverse() const
-{
-    return clone();
 }
 
 CallAction* call(std::function<void()> function)

@@ -7,7 +7,6 @@ namespace engine::Utf8 {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr int kLongestSequence = 4;
 constexpr int kContinuationBits = 6;
 
 int leadingOnes(char byte)
@@ -18,7 +17,7 @@ int leadingOnes(char byte)
 std::size_t lengthOfFirst(std::string_view text)
 {
     const auto length = static_cast<std::size_t>(leadingOnes(text.front()));
-    if (length < 2 || length > kLongestSequence || length > text.size())
+    if (length < 2 || length > kLongestCharacter || length > text.size())
         return 1;
     const auto isContinuation = [](char byte) { return leadingOnes(byte) == 1; };
     return std::ranges::all_of(text.substr(1, length - 1), isContinuation) ? length : 1;

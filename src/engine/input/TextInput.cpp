@@ -15,17 +15,19 @@ std::vector<KeyboardObserver*>& observers()
     return *all;
 }
 
-void setKeyboardOpen(bool open)
+void openKeyboard()
 {
-    const Rect covered = hostKeyboard ? hostKeyboard(open) : Rect();
+    const Rect covered = hostKeyboard ? hostKeyboard(true) : Rect();
     for (KeyboardObserver* observer : std::vector(observers())) {
-        if (std::ranges::find(observers(), observer) == observers().end())
-            continue;
-        if (open)
+        if (std::ranges::find(observers(), observer) != observers().end())
             observer->keyboardWillShow(covered);
-        else
-            observer->keyboardWillHide();
     }
+}
+
+void closeKeyboard()
+{
+    if (hostKeyboard)
+        hostKeyboard(false);
 }
 
 } // namespace
@@ -45,7 +47,7 @@ namespace TextInput {
 void attach(TextReceiver* receiver)
 {
     attached = receiver;
-    setKeyboardOpen(true);
+    openKeyboard();
 }
 
 void detach(const TextReceiver* receiver)
@@ -53,7 +55,7 @@ void detach(const TextReceiver* receiver)
     if (attached != receiver)
         return;
     attached = nullptr;
-    setKeyboardOpen(false);
+    closeKeyboard();
 }
 
 TextReceiver* receiver()

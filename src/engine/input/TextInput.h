@@ -17,7 +17,7 @@ public:
     virtual void deleteBackward() = 0;
 };
 
-/// Hears of the keyboard for as long as it exists.
+/// Hears of the keyboard opening, for as long as it exists.
 class KeyboardObserver {
 public:
     KeyboardObserver();
@@ -27,7 +27,6 @@ public:
 
     /// `covered` is the part of the view that the keyboard hides, in design pixels; empty on the desktop.
     virtual void keyboardWillShow(const Rect& covered) = 0;
-    virtual void keyboardWillHide() {}
 };
 
 /// Connects the host's keyboard with one receiver at a time.

@@ -1,5 +1,6 @@
 #include "engine/jni/StaticMethod.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/jni/JavaHost.h"
 
 #include <string_view>
@@ -10,28 +11,36 @@ namespace {
 
 constexpr jint kLocalReferences = 8;
 
+// UTF-8 and UTF-16.
+constexpr unsigned kThreeByteLead = 0xE0;
+constexpr unsigned kContinuation = 0x80;
+constexpr unsigned kContinuationPayload = 0x3F;
+constexpr int kContinuationBits = 6;
+constexpr unsigned kFirstBeyondBasicPlane = 0x10000;
+constexpr unsigned kHighSurrogate = 0xD800;
+constexpr unsigned kLowSurrogate = 0xDC00;
+constexpr unsigned kSurrogatePayload = 0x3FF;
+constexpr int kSurrogateBits = 10;
+
 void appendSurrogate(std::string& text, unsigned unit)
 {
-    text += static_cast<char>(0xE0 | unit >> 12);
-    text += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-    text += static_cast<char>(0x80 | (unit & 0x3F));
+    text += static_cast<char>(kThreeByteLead | unit >> (2 * kContinuationBits));
+    text += static_cast<char>(kContinuation | (unit >> kContinuationBits & kContinuationPayload));
+    text += static_cast<char>(kContinuation | (unit & kContinuationPayload));
 }
 
 /// JNI knows no four-byte sequences, which a nickname may hold: it wants their two surrogates, three bytes each.
 std::string toModifiedUtf8(std::string_view text)
 {
     std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto bits = [&](size_t offset, unsigned mask) { return static_cast<unsigned>(text[i + offset]) & mask; };
-        if (bits(0, 0xF8) != 0xF0 || i + 3 >= text.size()) {
-            result += text[i];
+    for (const std::string_view character : Utf8::characters(text)) {
+        if (character.size() < Utf8::kLongestCharacter) {
+            result += character;
             continue;
         }
-        const unsigned codePoint = bits(0, 0x07) << 18 | bits(1, 0x3F) << 12 | bits(2, 0x3F) << 6 | bits(3, 0x3F);
-        const unsigned beyondBasicPlane = codePoint - 0x10000;
-        appendSurrogate(result, 0xD800 | (beyondBasicPlane >> 10 & 0x3FF));
-        appendSurrogate(result, 0xDC00 | (beyondBasicPlane & 0x3FF));
-        i += 3;
+        const auto beyondBasicPlane = static_cast<unsigned>(Utf8::codePoint(character)) - kFirstBeyondBasicPlane;
+        appendSurrogate(result, kHighSurrogate | (beyondBasicPlane >> kSurrogateBits & kSurrogatePayload));
+        appendSurrogate(result, kLowSurrogate | (beyondBasicPlane & kSurrogatePayload));
     }
     return result;
 }

@@ -48,8 +48,12 @@ private:
     void discardStack();
     void changeScene();
 
-    Size m_designSize{640, 960};
-    double m_frameInterval = 1.0 / 60;
+    // A portrait phone at sixty frames a second, until the application says otherwise.
+    static constexpr Size kDefaultDesignSize{640, 960};
+    static constexpr double kDefaultFrameInterval = 1.0 / 60;
+
+    Size m_designSize = kDefaultDesignSize;
+    double m_frameInterval = kDefaultFrameInterval;
     std::vector<RefPtr<Scene>> m_stack;
     std::vector<RefPtr<Scene>> m_discarded;
     RefPtr<Scene> m_running;

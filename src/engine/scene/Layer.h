@@ -21,7 +21,6 @@ public:
     bool isTouchEnabled() const { return m_touchEnabled; }
     /// Counts as a new registration.
     void setTouchPriority(int priority);
-    int getTouchPriority() const { return m_touchPriority; }
     /// Runs whenever the layer is both running and touch-enabled, before its children's.
     virtual void registerWithTouchDispatcher();
 

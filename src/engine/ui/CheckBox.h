@@ -14,7 +14,6 @@ public:
     bool loadTextures(std::string_view unselected, std::string_view selected);
     /// Does not tell the listener.
     void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
     /// Hears the new state after each tap.
     void setChangeListener(std::function<void(bool selected)> listener) { m_onChange = std::move(listener); }
 

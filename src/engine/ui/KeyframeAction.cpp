@@ -8,18 +8,9 @@ namespace engine {
 
 namespace {
 
-float shape(KeyframeAction::Curve curve, float t)
+float smooth(float t)
 {
-    constexpr float kOvershoot = 1.7F;
-    switch (curve) {
-    case KeyframeAction::Curve::Smooth:
-        return t * t * (3 - 2 * t);
-    case KeyframeAction::Curve::Back:
-        return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
-    case KeyframeAction::Curve::Linear:
-        break;
-    }
-    return t;
+    return t * t * (3 - 2 * t);
 }
 
 template <typename T>
@@ -46,7 +37,7 @@ void KeyframeAction::update(float progress)
     const auto next = std::ranges::upper_bound(m_keys, time, {}, &Key::time);
     const Key& from = next == m_keys.begin() ? *next : *(next - 1);
     const Key& to = next == m_keys.end() ? from : *next;
-    const float t = to.time > from.time ? shape(to.curve, (time - from.time) / (to.time - from.time)) : 1;
+    const float t = to.time > from.time ? smooth((time - from.time) / (to.time - from.time)) : 1;
 
     if (const auto offset = blend(from.offset, to.offset, t); offset && m_target->getParent() == m_homeParent)
         m_target->setPosition(m_home + *offset);

@@ -11,12 +11,10 @@ namespace engine {
 /// Plays one track of a layout's animation.
 class KeyframeAction : public Action {
 public:
-    enum class Curve { Linear, Smooth, Back };
-
-    /// A property is blended between two keys that both have it, and otherwise held or left alone.
+    /// A property is blended, easing in and out, between two keys that both have it, and otherwise held or left
+    /// alone.
     struct Key {
         float time = 0;
-        Curve curve = Curve::Smooth;
         std::optional<Vec2> offset;
         std::optional<Vec2> scale;
         std::optional<float> rotation;

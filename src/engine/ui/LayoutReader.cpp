@@ -120,13 +120,11 @@ void keepOrReplace(std::optional<T>& value, const std::optional<T>& replacement)
 
 std::vector<KeyframeAction::Key> readKeys(const Value& track, const std::string& place)
 {
-    using Curve = KeyframeAction::Curve;
     std::vector<KeyframeAction::Key> keys;
     KeyframeAction::Key key;
     for (const Value& description : track.GetArray()) {
         LayoutFields fields(description, place);
         key.time = fields.number("time", key.time).value_or(key.time);
-        key.curve = fields.choice<Curve>("ease", {"linear", "smooth", "back"}).value_or(Curve::Smooth);
         keepOrReplace(key.offset, fields.point("offset"));
         keepOrReplace(key.scale, fields.scale("scale"));
         keepOrReplace(key.rotation, fields.number("rotation"));

@@ -17,8 +17,7 @@ namespace {
 
 constexpr float kDefaultFontSize = 24;
 constexpr float kLargestFontSize = 200;
-constexpr float kDefaultOutlineWidth = 2;
-constexpr float kWidestOutline = 8;
+constexpr int kOutlineWidth = 2;
 
 void requirePictures(bool loaded, const LayoutFields& fields)
 {
@@ -33,7 +32,6 @@ T* buildBox(LayoutFields& fields)
     panel->setSize(fields.size("size").value_or(Size()));
     if (const auto fill = fields.color("fill"))
         panel->setFill(*fill);
-    panel->setClipping(fields.flag("clip").value_or(panel->clipsChildren()));
     return panel;
 }
 
@@ -93,7 +91,6 @@ Widget* buildBar(LayoutFields& fields)
 {
     LoadingBar* bar = LoadingBar::create();
     requirePictures(bar->loadTexture(fields.requiredText("picture")), fields);
-    bar->setPercent(static_cast<int>(fields.number("percent", 0, LoadingBar::kFull).value_or(LoadingBar::kFull)));
     return bar;
 }
 
@@ -108,9 +105,8 @@ Widget* buildLabel(LayoutFields& fields)
     const auto align = fields.choice<TextAlign>("align", {"left", "center", "right"});
     const auto valign = fields.choice<VerticalAlign>("valign", {"top", "center", "bottom"});
     label.setAlignment(align.value_or(TextAlign::Centre), valign.value_or(VerticalAlign::Top));
-    const float outlineWidth = fields.number("outlineWidth", 0, kWidestOutline).value_or(kDefaultOutlineWidth);
     if (const auto outline = fields.color("outline"))
-        label.setOutline(static_cast<int>(outlineWidth), outline->rgb());
+        label.setOutline(kOutlineWidth, outline->rgb());
     view->setText(fields.text("text").value_or(""));
     return view;
 }

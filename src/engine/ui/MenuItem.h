@@ -27,7 +27,6 @@ public:
     bool isEnabled() const { return m_enabled; }
     /// Whether it shows as held. Its menu sets this.
     virtual void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
     /// What a tap does. The call-back may destroy or replace the item.
     virtual void activate();
 

@@ -64,7 +64,9 @@ private:
     TextFieldDelegate* m_delegate = nullptr;
     std::string m_text;
     std::string m_placeholder;
-    Color m_placeholderColor{127, 127, 127};
+    static constexpr Color kMidGrey{127, 127, 127};
+
+    Color m_placeholderColor = kMidGrey;
 };
 
 } // namespace engine

@@ -47,8 +47,8 @@ TEST_F(Actions, ActionsOfNoLengthCompleteInOneFrame)
 
 TEST_F(Actions, FadingInAndOutIsAbsoluteAndFadingToIsNot)
 {
-    for (const auto& [action, halfway] : std::vector<std::pair<RefPtr<Action>, int>>{
-             {fadeIn(1), 127}, {fadeOut(1), 127}, {fadeIn(1)->reverse(), 127}, {fadeTo(1, 0), 20}}) {
+    for (const auto& [action, halfway] :
+         std::vector<std::pair<RefPtr<Action>, int>>{{fadeIn(1), 127}, {fadeOut(1), 127}, {fadeTo(1, 0), 20}}) {
         node->stopAllActions();
         node->setOpacity(40);
         begin(action);
@@ -100,17 +100,18 @@ TEST_F(Actions, EasesBendTheWayButArriveOnTime)
     }
 }
 
-TEST_F(Actions, RepeatingForEverDoesNotDriftAndAReverseUndoes)
+TEST_F(Actions, RepeatingForEverDoesNotDrift)
 {
     int laps = 0;
     Action* out = sequence(moveBy(0.07F, {10, 0}), spawn(moveBy(0.04F, {0, 5}), call([&] { ++laps; })));
-    begin(repeatForever(sequence(out, out->reverse())));
+    Action* back = sequence(moveBy(0.04F, {0, -5}), call([&] { ++laps; }), moveBy(0.07F, {-10, 0}));
+    begin(repeatForever(sequence(out, back)));
     wait(22);
     EXPECT_NEAR(laps, 200, 1);
     EXPECT_LT(node->getPosition().length(), 1);
 }
 
-TEST_F(Actions, ACallBackMayRestartItsOwnSequenceOrBeExecutedDirectly)
+TEST_F(Actions, ACallBackMayRestartItsOwnSequence)
 {
     int calls = 0;
     RefPtr<Action> whole;
@@ -123,8 +124,6 @@ TEST_F(Actions, ACallBackMayRestartItsOwnSequenceOrBeExecutedDirectly)
     wait(1);
     EXPECT_EQ(calls, 3);
     EXPECT_NEAR(node->getPositionX(), 3, 0.001);
-    again->execute();
-    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(Actions, AStoppedBlinkLeavesTheNodeVisible)
@@ -144,13 +143,13 @@ TEST_F(Actions, AnAnimationShowsEachFrameForItsTime)
     for (int x = 0; x < 3; ++x)
         frames.push_back(SpriteFrame::create(texture, {x, 0, 1, 1}));
     Action* forwards = animate(frames, 2.0F / 60);
-    node->runAction(sequence(forwards, reverseTime(forwards->clone())));
+    node->runAction(sequence(forwards, animate({frames.rbegin(), frames.rend()}, 2.0F / 60)));
     std::vector<float> shown;
     while (node->runningActionCount() > 0) {
         step();
         shown.push_back(node->getTextureRect().x);
     }
-    EXPECT_THAT(shown, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2, 2, 2, 1, 1, 0, 0));
+    EXPECT_THAT(shown, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2, 2, 1, 1, 0, 0, 0));
 }
 
 TEST_F(Actions, ThePointFormsNeverReachTheCoordinateForms)

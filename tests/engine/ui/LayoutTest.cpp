@@ -37,7 +37,7 @@ TEST_F(LayoutTest, AnAnimationBlendsItsKeysAndReplacesTheOneBefore)
 {
     Layout* layout = load(R"({"widgets": [{"panel": "w", "at": [100, 100], "rotation": 9}], "animations": {
         "bob": {"loop": true, "autoplay": true, "tracks": {"w": [
-            {"time": 0, "offset": [0, 0], "opacity": 200}, {"time": 1, "offset": [0, 60], "ease": "linear"}]}},
+            {"time": 0, "offset": [0, 0], "opacity": 200}, {"time": 1, "offset": [0, 60]}]}},
         "grow": {"tracks": {"w": [{"time": 0, "scale": 1}, {"time": 0.2, "scale": [2, 3]}]}}}})");
     ASSERT_NE(layout, nullptr);
     const Widget* widget = layout->find("w");

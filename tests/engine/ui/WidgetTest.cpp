@@ -152,7 +152,8 @@ TEST_F(WidgetTest, ACheckBoxChangesOverAtEachTap)
 
 TEST_F(WidgetTest, ABarFillsFromItsLeftEdge)
 {
-    auto* bar = show(R"({"bar": "b", "picture": "red.png", "percent": 30, "at": [200, 200]})").find<LoadingBar>("b");
+    auto* bar = show(R"({"bar": "b", "picture": "red.png", "at": [200, 200]})").find<LoadingBar>("b");
+    bar->setPercent(30);
     EXPECT_EQ(pixelAt(178, 200), kRedPixel);
     EXPECT_EQ(pixelAt(182, 200).r, 0);
 

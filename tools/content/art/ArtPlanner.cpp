@@ -47,7 +47,8 @@ Job fixedFile(const std::string& path, const std::string& source, const std::str
 std::string plistValue(const std::string& value)
 {
     if (const std::optional<Rgba> color = parseColor(value)) {
-        const Rgba hue = parseColor(value.substr(0, value.size() <= 5 ? 4 : 7)).value();
+        const std::string_view opaqueForm = value.size() <= kLongestShortColor ? "#rgb" : "#rrggbb";
+        const Rgba hue = parseColor(value.substr(0, opaqueForm.size())).value();
         return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", hue.r, hue.g, hue.b, color->a);
     }
     const std::vector<std::string> words = split(value);

@@ -25,12 +25,17 @@ float peakOf(std::span<const float> samples)
 std::vector<double> weightedPower(const Clip& clip)
 {
     constexpr double kTrebleLift = 0.58;
+    // The ear's weighting: the deep bass cut away and the treble lifted.
+    constexpr double kBassCutHertz = 38;
+    constexpr double kBassCutResonance = 0.5;
+    constexpr double kTrebleHertz = 1500;
+    constexpr double kTrebleResonance = 0.707;
     std::vector<double> power(clip.frames());
     for (std::size_t channel = 0; channel < clip.channels; ++channel) {
         Filter bass;
         Filter treble;
-        bass.tune(38, 0.5);
-        treble.tune(1500, 0.707);
+        bass.tune(kBassCutHertz, kBassCutResonance);
+        treble.tune(kTrebleHertz, kTrebleResonance);
         for (std::size_t frame = 0; frame < power.size(); ++frame) {
             const double input = bass.process(clip.samples[frame * clip.channels + channel]).high;
             const Filter::Outputs bands = treble.process(input);
@@ -108,12 +113,15 @@ double loudness(const Clip& clip, double seconds)
         sum += power[frame] - (frame >= window ? power[frame - window] : 0);
         loudest = std::max(loudest, sum);
     }
-    return kMeterOffset + 10 * std::log10(loudest / static_cast<double>(window));
+    constexpr double kDecibelsPerPowerDecade = 10;
+    return kMeterOffset + kDecibelsPerPowerDecade * std::log10(loudest / static_cast<double>(window));
 }
 
 void setLoudness(Clip& clip, double decibels, double seconds, bool loops)
 {
-    const auto gain = static_cast<float>(std::pow(10, (decibels - loudness(clip, seconds)) / 20));
+    constexpr double kDecibelsPerAmplitudeDecade = 20;
+    const auto gain =
+        static_cast<float>(std::pow(10, (decibels - loudness(clip, seconds)) / kDecibelsPerAmplitudeDecade));
     for (float& sample : clip.samples)
         sample *= gain;
     limitPeaks(clip, loops);

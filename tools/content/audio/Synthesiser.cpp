@@ -23,7 +23,8 @@ double bipolar(std::mt19937& random)
 
 double semitones(double count)
 {
-    return std::exp2(count / 12);
+    constexpr double kSemitonesPerOctave = 12;
+    return std::exp2(count / kSemitonesPerOctave);
 }
 
 double valueAt(const Glide& glide, double progress)

@@ -4,10 +4,22 @@
 #include "content/raster/Filters.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace content::landscape {
 
 namespace {
+
+/// Lowers the ground around (column, row) by `amount` in all, most at the middle; a negative amount raises it.
+void wear(Field& heights, int column, int row, float amount)
+{
+    constexpr float kSpread[] = {0.25f, 0.5f, 0.25f};
+    constexpr int kReach = static_cast<int>(std::size(kSpread)) / 2;
+    for (int j = 0; j < static_cast<int>(std::size(kSpread)); ++j) {
+        for (int i = 0; i < static_cast<int>(std::size(kSpread)); ++i)
+            around(heights, column + i - kReach, row + j - kReach) -= amount * kSpread[i] * kSpread[j];
+    }
+}
 
 /// Runs one drop downhill. It takes up soil while it can carry more, and lets it fall where it slows.
 void runDrop(Field& heights, float x, float y)
@@ -18,7 +30,6 @@ void runDrop(Field& heights, float x, float y)
     constexpr float kCapacity = 1.6f;
     constexpr float kCutRate = 0.12f;
     constexpr float kSettleRate = 0.12f;
-    constexpr float kSpread[] = {0.25f, 0.5f, 0.25f};
 
     float dx = 0;
     float dy = 0;
@@ -46,10 +57,7 @@ void runDrop(Field& heights, float x, float y)
         const float room = std::clamp(fall, 0.0f, 1.0f) * kCapacity - soil;
         const float taken = room * (room > 0 ? kCutRate : kSettleRate);
         soil += taken;
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i)
-                around(heights, column + i - 1, row + j - 1) -= taken * kSpread[i] * kSpread[j];
-        }
+        wear(heights, column, row, taken);
         x += dx;
         y += dy;
     }

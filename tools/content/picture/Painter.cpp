@@ -184,8 +184,14 @@ Image paint(const Element& picture)
     const auto isSide = [](float side) { return side >= 1 && side <= kLargestTexture && side == std::floor(side); };
     if (!std::ranges::all_of(size, isSide))
         fail(picture.place(), "a picture's sides are whole numbers from 1 to {}", kLargestTexture);
-    const int usualSamples = picture.contains("model") ? 3 : picture.contains("solid text") ? 2 : 1;
-    const int samples = std::clamp(picture.integer("samples", usualSamples), 1, 4);
+    // Samples per pixel along each side: models and solid text have fine edges that need more.
+    constexpr int kModelSamples = 3;
+    constexpr int kSolidTextSamples = 2;
+    constexpr int kMostSamples = 4;
+    const int usualSamples = picture.contains("model")        ? kModelSamples
+                             : picture.contains("solid text") ? kSolidTextSamples
+                                                              : 1;
+    const int samples = std::clamp(picture.integer("samples", usualSamples), 1, kMostSamples);
     const bool turned = picture.integer("turned", 0) != 0;
 
     const std::string definitions = collectDefinitions(picture);

@@ -19,16 +19,19 @@ Rgba ramp(const std::vector<ColorStop>& stops, float position)
 
 std::optional<Rgba> parseColor(std::string_view text)
 {
+    constexpr std::size_t kOpaqueDigits = std::string_view("rrggbb").size();
+    constexpr std::size_t kAllDigits = std::string_view("rrggbbaa").size();
+    constexpr int kHexadecimal = 16;
     if (!text.starts_with('#'))
         return std::nullopt;
     std::string digits;
     for (char digit : text.substr(1))
-        digits.append(text.size() <= 5 ? 2 : 1, digit);
-    if (digits.size() == 6)
+        digits.append(text.size() <= kLongestShortColor ? 2 : 1, digit);
+    if (digits.size() == kOpaqueDigits)
         digits += "ff";
     unsigned value = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, value, 16).ptr != end)
+    if (digits.size() != kAllDigits || std::from_chars(digits.data(), end, value, kHexadecimal).ptr != end)
         return std::nullopt;
     return rgb(value >> 8) * (static_cast<float>(value & 0xff) / 255);
 }

@@ -63,6 +63,8 @@ Rgba ramp(const std::vector<ColorStop>& stops, float position);
 
 /// Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
 std::optional<Rgba> parseColor(std::string_view text);
+/// Colours this long or shorter are in the short notation, one digit a channel ("#rgb" or "#rgba").
+inline constexpr std::size_t kLongestShortColor = std::string_view("#rgba").size();
 std::string formatColor(Rgba color);
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/rules/Barrage.h"
 
+#include "content/rules/Angles.h"
 #include "content/rules/Fields.h"
 
 namespace content {
@@ -52,8 +53,8 @@ void readDirections(const Element& source, bool mirrored, BarrageRule& rule)
     if (angles.size() > BarrageRule::kAimAnglesRead)
         fail(source.place(), "at most {} angles are used", BarrageRule::kAimAnglesRead);
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        const long degrees = std::lround(mirrored ? 180 - angles[i] : angles[i]);
-        rule.aimAngles[i] = static_cast<std::int16_t>((degrees % 360 + 360) % 360);
+        const long degrees = std::lround(mirrored ? kHeadingLeft - angles[i] : angles[i]);
+        rule.aimAngles[i] = static_cast<std::int16_t>(wrapDegrees(degrees));
     }
 
     if (source.has("fan")) {

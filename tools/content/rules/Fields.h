@@ -25,7 +25,8 @@ void storeTime(Field& field, double seconds, const Element& source, std::string_
 {
     if (seconds < 0)
         fail(source.place(), "{} is negative", what);
-    store(field, seconds * 1000, source, what);
+    constexpr double kMillisecondsPerSecond = 1000;
+    store(field, seconds * kMillisecondsPerSecond, source, what);
 }
 
 /// Fills a list of points from "x y; x y" or "x y x y". Throws when there are too many, or an x would end the list.

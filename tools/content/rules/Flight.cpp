@@ -33,22 +33,22 @@ public:
               {"top",
                {1,
                 [=, &pilot](Numbers n) {
-                    pilot.enterAt({n[0] + offset.x, kDesignHeight}, 270);
+                    pilot.enterAt({n[0] + offset.x, kDesignHeight}, kHeadingDown);
                 }}},
               {"bottom",
                {1,
                 [=, &pilot](Numbers n) {
-                    pilot.enterAt({n[0] + offset.x, 0}, 90);
+                    pilot.enterAt({n[0] + offset.x, 0}, kHeadingUp);
                 }}},
               {"left",
                {1,
                 [=, &pilot](Numbers n) {
-                    pilot.enterAt({0, n[0] + offset.x}, 0);
+                    pilot.enterAt({0, n[0] + offset.x}, kHeadingRight);
                 }}},
               {"right",
                {1,
                 [=, &pilot](Numbers n) {
-                    pilot.enterAt({kDesignWidth, n[0] + offset.x}, 180);
+                    pilot.enterAt({kDesignWidth, n[0] + offset.x}, kHeadingLeft);
                 }}},
               {"at",
                {2,
@@ -154,7 +154,7 @@ Flight Flight::mirrored() const
     for (Leg& leg : flight.legs) {
         leg.from.x = kDesignWidth - leg.from.x;
         leg.to.x = kDesignWidth - leg.to.x;
-        leg.facing = 180 - leg.facing;
+        leg.facing = kHeadingLeft - leg.facing;
         leg.bank = static_cast<Leg::Bank>(-static_cast<int>(leg.bank));
     }
     return flight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/Angles.h"
 #include "content/rules/RuleSources.h"
 
 namespace content {

@@ -149,7 +149,7 @@ void Pilot::swerve(Point offset)
     beginMoving();
     const float seconds = 2 * std::abs(offset.y) / m_speed;
     addLeg(Law::Swerve, offset, seconds, bankToward({offset.x, 0}));
-    m_heading = offset.x > 0 ? 0 : 180;
+    m_heading = offset.x > 0 ? kHeadingRight : kHeadingLeft;
     setSpeed(2 * std::abs(offset.x) / seconds);
 }
 
@@ -159,7 +159,7 @@ void Pilot::peel(Point offset)
     beginMoving();
     const float seconds = 2 * std::abs(offset.x) / m_speed;
     addLeg(Law::Peel, offset, seconds, bankToward({0, offset.y}));
-    m_heading = offset.y > 0 ? 90 : 270;
+    m_heading = offset.y > 0 ? kHeadingUp : kHeadingDown;
     setSpeed(2 * std::abs(offset.y) / seconds);
 }
 

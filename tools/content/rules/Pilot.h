@@ -45,8 +45,8 @@ private:
     Flight m_flight;
     Point m_position;
     float m_speed;
-    float m_heading = 270;
-    float m_facing = 270;
+    float m_heading = kHeadingDown;
+    float m_facing = kHeadingDown;
     std::string m_pose;
     bool m_facingLocked = false;
     bool m_placed = false;

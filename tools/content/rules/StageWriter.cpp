@@ -1,5 +1,6 @@
 #include "content/rules/StageWriter.h"
 
+#include "content/rules/Angles.h"
 #include "content/rules/Barrage.h"
 #include "content/rules/Fields.h"
 #include "game/data/EnemyResInfo.h"
@@ -20,23 +21,26 @@ constexpr std::array<std::pair<std::string_view, std::int32_t StrategyRule::*>, 
     {"power", &StrategyRule::powerUps},
 }};
 
-/// The game has two numbers each for a swerve and a peel, and treats them alike: one for each side.
+/// The game's numbers for the motion laws. It has two each for a swerve and a peel, and treats them alike: the
+/// second is for a leg that ends to the right.
+enum MotionLaw { kSteadyLaw, kSwerveLaw, kPeelLaw = kSwerveLaw + 2, kLaunchLaw = kPeelLaw + 2, kBrakeLaw };
+
 int motionLaw(const Leg& leg)
 {
     const int rightward = leg.to.x > leg.from.x ? 1 : 0;
     switch (leg.law) {
     case Leg::Law::Swerve:
-        return 1 + rightward;
+        return kSwerveLaw + rightward;
     case Leg::Law::Peel:
-        return 3 + rightward;
+        return kPeelLaw + rightward;
     case Leg::Law::Launch:
-        return 5;
+        return kLaunchLaw;
     case Leg::Law::Brake:
-        return 6;
+        return kBrakeLaw;
     case Leg::Law::Steady:
         break;
     }
-    return 0;
+    return kSteadyLaw;
 }
 
 TrackRule trackOf(const Leg& leg, const Element& send)
@@ -213,7 +217,7 @@ private:
             const std::optional<AnimationRule> animation = animationOf(sortie, leg, previousBank);
             record.animationIndex = animation ? add(*animation) : kRuleNone;
             // Pictures point up, and the game turns them clockwise.
-            record.rotation = static_cast<std::int16_t>((std::lround(90 - leg.facing) % 360 + 360) % 360);
+            record.rotation = static_cast<std::int16_t>(wrapDegrees(std::lround(kHeadingUp - leg.facing)));
             m_file.table<StrategyRule>().push_back(record);
             previousBank = leg.bank;
         }

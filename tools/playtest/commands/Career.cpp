@@ -121,7 +121,8 @@ bool playCareer(const Harness::Options& options)
                    BKUserData::shareBKUserData()->getCurrentUserPlaneFight(), neededPower(stage), QvtGetCoinTotall());
     }
     const bool finished = sawEnding && Navigator::sees("UIHome");
-    const double minutes = static_cast<double>(session.frame()) / kFramesPerSecond / 60;
+    constexpr double kSecondsPerMinute = 60;
+    const double minutes = static_cast<double>(session.frame()) / kFramesPerSecond / kSecondsPerMinute;
     session.quit();
     fmt::print(R"({{"seed":{},"finished":{},"attempts":{},"shoppingTrips":{},"minutes":{:.1f},"errors":{}}})"
                "\n",

@@ -168,7 +168,8 @@ private:
 
     void typeSomething()
     {
-        if (below(3) == 0)
+        constexpr int kOneErasureIn = 3;
+        if (below(kOneErasureIn) == 0)
             m_session.erase();
         else
             m_session.type(kTexts[below(std::size(kTexts))]);
