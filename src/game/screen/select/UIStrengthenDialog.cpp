@@ -8,6 +8,8 @@
 #include "game/screen/LayoutAccess.h"
 #include "game/widget/Scenery.h"
 
+#include <string>
+
 using engine::TextAlign;
 using engine::Vec2;
 using engine::VerticalAlign;
