@@ -17,6 +17,7 @@ constexpr Size kBackgroundSize{126, 164};
 constexpr Size kForegroundSize{126, 33};
 constexpr Vec2 kCoinPosition{26, 16.5F};
 constexpr Vec2 kAnchorTopLeft{0, 1};
+constexpr float kPulseSeconds = 0.5F;
 
 } // namespace
 
@@ -33,7 +34,7 @@ bool BKPlayerInfoNode::init()
     addAt(*this, anchored(m_background, kAnchorTopLeft), {0, kDesignHeight});
 
     m_foreground->setContentSize(kForegroundSize);
-    m_foreground->runAction(pulseInOut(0.5F));
+    m_foreground->runAction(pulseInOut(kPulseSeconds));
     addAt(*m_foreground, spriteOf("coin_bar/btn_coin.png"), kCoinPosition);
     Node* pressed = holderOf(spriteOf("coin_bar/btn_coin_pressed.png"), kForegroundSize, kCoinPosition);
     Menu* menu = addAt(*this, Menu::create(), {});

@@ -136,8 +136,12 @@ void ShoppingItem::on_btn_buy()
     DataUIStore::get_thing(DataUIStore::getNameByListitemKey(DataUIStore::getListitemKeyByQvtID(m_itemId)), 1);
     m_icon->stopAllActions();
     m_icon->setScale(1);
-    m_icon->runAction(sequence(spawn(fadeIn(0.4F), ease(Ease::BackIn, scaleTo(0.4F, 4))),
-                               ease(Ease::ExponentialInOut, scaleTo(0.5F, 1))));
+    // A bought item's icon swells as it fades in, then settles back.
+    constexpr float kSwellSeconds = 0.4F;
+    constexpr float kSwellScale = 4;
+    constexpr float kSettleSeconds = 0.5F;
+    m_icon->runAction(sequence(spawn(fadeIn(kSwellSeconds), ease(Ease::BackIn, scaleTo(kSwellSeconds, kSwellScale))),
+                               ease(Ease::ExponentialInOut, scaleTo(kSettleSeconds, 1))));
     Notifications::post(Notification::kCoinChanged);
     reportPurchase();
 }

@@ -33,12 +33,16 @@ constexpr int kPanelZ = -1;
 constexpr int kArrowMenuTag = 502;
 constexpr int kSettingsZ = 1000;
 
+/// The close button shows a dimmed copy of its picture under one that pulses.
+constexpr std::uint8_t kDimmedCloseOpacity = 168;
+constexpr float kClosePulseSeconds = 0.5F;
+
 Sprite* blinkingCloseImage()
 {
     constexpr const char* kPicture = "setting/icon_close2.png";
     Sprite* image = spriteOf(kPicture);
-    image->setOpacity(168);
-    addCentred(*image, spriteOf(kPicture))->runAction(pulseInOut(0.5F));
+    image->setOpacity(kDimmedCloseOpacity);
+    addCentred(*image, spriteOf(kPicture))->runAction(pulseInOut(kClosePulseSeconds));
     return image;
 }
 
