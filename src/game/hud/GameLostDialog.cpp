@@ -9,7 +9,6 @@
 #include "game/data/DesignSize.h"
 #include "game/data/Notifications.h"
 #include "game/data/SettingKeys.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/effect/SoundPlayer.h"
 #include "game/host/ZanvoSdk.h"
@@ -17,6 +16,7 @@
 #include "game/screen/UISceneMgr.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
 #include "game/stage/GrivoGameMgr.h"
+#include "game/widget/CloseButton.h"
 #include "game/widget/Scenery.h"
 #include "game/widget/UiUtil.h"
 
