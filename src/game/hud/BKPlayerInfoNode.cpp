@@ -25,7 +25,7 @@ bool BKPlayerInfoNode::init()
 {
     m_background = NineSlice::create("coin_bar/coin_bar_bg.png");
     m_foreground = NineSlice::create("coin_bar/coin_bar_fg.png");
-    m_coinLabel = AtlasLabel::create("18052", "ui/NumGolden_15X25.jpeg", 17, 25, '0');
+    m_coinLabel = smallDigitsOf("18052", DigitColour::Gold);
     if (!m_background || !m_foreground || !m_coinLabel)
         return false;
 

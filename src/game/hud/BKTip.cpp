@@ -1,6 +1,5 @@
 #include "game/hud/BKTip.h"
 
-#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/data/DesignSize.h"
 #include "game/hud/BKGameGuildLayer.h"
@@ -57,10 +56,7 @@ void BKTip::build(const Design& design, MenuItem* button)
 
 bool BKTip::leave()
 {
-    if (std::exchange(m_left, true))
-        return false;
-    Director::shared().popScene();
-    return true;
+    return popSceneOnce(m_left);
 }
 
 bool BKTipShield::init()

@@ -56,8 +56,8 @@ void chooseWingPlane(int itemId)
 
 bool ShoppingItem::init()
 {
-    m_countLabel = AtlasLabel::create("", "ui/NumWhite_15X25.jpeg", 17, 25, '0');
-    m_priceLabel = AtlasLabel::create("1000", "ui/NumGolden_15X25.jpeg", 17, 25, '0');
+    m_countLabel = smallDigitsOf("", DigitColour::White);
+    m_priceLabel = smallDigitsOf("1000", DigitColour::Gold);
     if (!m_countLabel || !m_priceLabel)
         return false;
 

@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/app/KestrixGamer.h"
 #include "game/data/ItemId.h"
@@ -119,11 +118,7 @@ void UiSettingAndShopping::hideShop()
 
 bool UiSettingAndShopping::leave()
 {
-    // The menu takes input until the end of the frame, and a second pop would end the stage and the program.
-    if (std::exchange(m_left, true))
-        return false;
-    Director::shared().popScene();
-    return true;
+    return popSceneOnce(m_left);
 }
 
 void UiSettingAndShopping::return_to_game()
