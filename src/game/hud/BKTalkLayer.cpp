@@ -14,9 +14,11 @@ using namespace engine;
 namespace {
 
 /// The panels are timed in thirtieths of a second.
+constexpr int kTicksPerSecond = 30;
+
 constexpr float ticks(int count)
 {
-    return static_cast<float>(count) / 30;
+    return static_cast<float>(count) / kTicksPerSecond;
 }
 
 constexpr float kHintFade = ticks(12);

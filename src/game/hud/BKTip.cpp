@@ -22,6 +22,7 @@ constexpr int kAboveVeilZ = UIGuideWithButtonLayer::kZ + 1;
 
 constexpr float kFreeShieldSeconds = 15;
 constexpr int kFreeShieldCoins = 10;
+constexpr float kChargeGlowPulseSeconds = 0.1F;
 
 void cancelZoomAndShake()
 {
@@ -84,7 +85,7 @@ bool BKTipXuli::init()
           HudButtons::createCharge([this] { on_pressed_btn_xuli(); }));
 
     Sprite* glow = HudButtons::createChargeGlow();
-    glow->runAction(pulseInOut(0.1F));
+    glow->runAction(pulseInOut(kChargeGlowPulseSeconds));
     if (HudButtons::areOnRight())
         HudButtons::mirrorAndFlip(*glow);
     addChild(glow);
