@@ -22,7 +22,6 @@ public:
     bool IsVibrateOn() const { return m_vibrateOn; }
 
     void SetGameGrade(int grade) { m_gameGrade = grade; }
-    int GetGameGrade() const { return m_gameGrade; }
 
     int m_planeId = kNone;     ///< A `PlaneChoice`.
     int m_wingPlaneId = kNone; ///< The wing plane's store item id.

@@ -24,7 +24,7 @@ int IConvConvert(const char* from, const char* to, const char* in, int inLength,
 std::string IConvConvert_GBKToUTF8(const std::string& text)
 {
     const auto length = static_cast<int>(std::strlen(text.c_str()));
-    const int room = 3 * (length + 1);
+    const int room = kUtf8BytesPerGb2312Character * (length + 1);
     std::string converted(static_cast<std::size_t>(room), '\0');
     if (IConvConvert("gb2312", "utf-8", text.c_str(), length, converted.data(), room) == 0)
         return {};

@@ -17,6 +17,7 @@ constexpr Size kBackgroundSize{126, 164};
 constexpr Size kForegroundSize{126, 33};
 constexpr Vec2 kCoinPosition{26, 16.5F};
 constexpr Vec2 kAnchorTopLeft{0, 1};
+constexpr float kPulseSeconds = 0.5F;
 
 } // namespace
 
@@ -24,7 +25,7 @@ bool BKPlayerInfoNode::init()
 {
     m_background = NineSlice::create("coin_bar/coin_bar_bg.png");
     m_foreground = NineSlice::create("coin_bar/coin_bar_fg.png");
-    m_coinLabel = AtlasLabel::create("18052", "ui/NumGolden_15X25.jpeg", 17, 25, '0');
+    m_coinLabel = smallDigitsOf("18052", DigitColour::Gold);
     if (!m_background || !m_foreground || !m_coinLabel)
         return false;
 
@@ -33,7 +34,7 @@ bool BKPlayerInfoNode::init()
     addAt(*this, anchored(m_background, kAnchorTopLeft), {0, kDesignHeight});
 
     m_foreground->setContentSize(kForegroundSize);
-    m_foreground->runAction(pulseInOut(0.5F));
+    m_foreground->runAction(pulseInOut(kPulseSeconds));
     addAt(*m_foreground, spriteOf("coin_bar/btn_coin.png"), kCoinPosition);
     Node* pressed = holderOf(spriteOf("coin_bar/btn_coin_pressed.png"), kForegroundSize, kCoinPosition);
     Menu* menu = addAt(*this, Menu::create(), {});

@@ -14,13 +14,18 @@ using namespace engine;
 namespace {
 
 /// The panels are timed in thirtieths of a second.
+constexpr int kTicksPerSecond = 30;
+
 constexpr float ticks(int count)
 {
-    return static_cast<float>(count) / 30;
+    return static_cast<float>(count) / kTicksPerSecond;
 }
 
 constexpr float kHintFade = ticks(12);
 constexpr std::uint8_t kFlickerOpacity = 50;
+constexpr float kFlickerDip = ticks(1);
+constexpr float kFlickerRise = ticks(3);
+constexpr float kSpeakerFadeOut = ticks(10);
 constexpr float kFoldedAngle = 90;
 
 /// Set once this stage's briefing has been seen.
@@ -34,8 +39,8 @@ std::string seenKey()
 void BKTalkLayer::tuneInPortrait(float wait, float firstFade, float lastFade)
 {
     m_portrait->setOpacity(0);
-    m_portrait->runAction(sequence(delay(wait), fadeTo(firstFade, kOpaque), fadeTo(ticks(1), kFlickerOpacity),
-                                   fadeTo(ticks(3), kOpaque), fadeTo(ticks(1), kFlickerOpacity),
+    m_portrait->runAction(sequence(delay(wait), fadeTo(firstFade, kOpaque), fadeTo(kFlickerDip, kFlickerOpacity),
+                                   fadeTo(kFlickerRise, kOpaque), fadeTo(kFlickerDip, kFlickerOpacity),
                                    fadeTo(lastFade, kOpaque)));
 }
 
@@ -52,8 +57,8 @@ void BKTalkLayer::on_anim_in_end()
 
 void BKTalkLayer::fadeOutSpeaker()
 {
-    m_portrait->runAction(fadeOut(ticks(10)));
-    m_badge->runAction(fadeOut(ticks(10)));
+    m_portrait->runAction(fadeOut(kSpeakerFadeOut));
+    m_badge->runAction(fadeOut(kSpeakerFadeOut));
 }
 
 bool BKTalkLayer1::init()

@@ -1,6 +1,5 @@
 #include "game/hud/BKTip.h"
 
-#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/data/DesignSize.h"
 #include "game/hud/BKGameGuildLayer.h"
@@ -23,6 +22,7 @@ constexpr int kAboveVeilZ = UIGuideWithButtonLayer::kZ + 1;
 
 constexpr float kFreeShieldSeconds = 15;
 constexpr int kFreeShieldCoins = 10;
+constexpr float kChargeGlowPulseSeconds = 0.1F;
 
 void cancelZoomAndShake()
 {
@@ -57,10 +57,7 @@ void BKTip::build(const Design& design, MenuItem* button)
 
 bool BKTip::leave()
 {
-    if (std::exchange(m_left, true))
-        return false;
-    Director::shared().popScene();
-    return true;
+    return popSceneOnce(m_left);
 }
 
 bool BKTipShield::init()
@@ -88,7 +85,7 @@ bool BKTipXuli::init()
           HudButtons::createCharge([this] { on_pressed_btn_xuli(); }));
 
     Sprite* glow = HudButtons::createChargeGlow();
-    glow->runAction(pulseInOut(0.1F));
+    glow->runAction(pulseInOut(kChargeGlowPulseSeconds));
     if (HudButtons::areOnRight())
         HudButtons::mirrorAndFlip(*glow);
     addChild(glow);

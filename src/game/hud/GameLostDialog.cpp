@@ -9,7 +9,6 @@
 #include "game/data/DesignSize.h"
 #include "game/data/Notifications.h"
 #include "game/data/SettingKeys.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/effect/SoundPlayer.h"
 #include "game/host/ZanvoSdk.h"
@@ -17,6 +16,7 @@
 #include "game/screen/UISceneMgr.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
 #include "game/stage/GrivoGameMgr.h"
+#include "game/widget/CloseButton.h"
 #include "game/widget/Scenery.h"
 #include "game/widget/UiUtil.h"
 
@@ -27,6 +27,8 @@ namespace {
 constexpr int kCountdownFrom = 3;
 constexpr float kCountdownDelay = 2;
 constexpr float kGameOverSeconds = 6;
+constexpr float kGameOverScale = 2.5F;
+constexpr float kMenuDropSeconds = 0.2F;
 
 // Each second, the big digit shrinks into place and then a faint copy of it bursts outwards.
 constexpr float kShrinkSeconds = 0.8F;
@@ -82,7 +84,7 @@ void GameLostDialog::addPictures()
         addAt(*this, spriteOf("ui2/bg_reborn_card.png"), kScreenCentre);
 
     m_gameOverPicture = addAt(*this, spriteOf("youlost/gameover.png"), {320, 462});
-    m_gameOverPicture->setScale(2.5F);
+    m_gameOverPicture->setScale(kGameOverScale);
     m_flashDigit = addAt(*this, Sprite::create(), kScreenCentre);
     m_flashDigit->setTag(kFlashTag);
     m_bigDigit = addAt(*this, Sprite::create(), kScreenCentre);
@@ -160,7 +162,7 @@ void GameLostDialog::nextSecond_num_bg()
 void GameLostDialog::onGameOver()
 {
     m_menu->setEnabled(false);
-    m_menu->runAction(moveBy(0.2F, {0, -kDesignHeight}));
+    m_menu->runAction(moveBy(kMenuDropSeconds, {0, -kDesignHeight}));
     m_gameOverPicture->setVisible(true);
     m_gameOver = true;
 

@@ -9,10 +9,10 @@
 #include "game/data/Notifications.h"
 #include "game/data/PlaneType.h"
 #include "game/data/SettingKeys.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/DataUIStore.h"
+#include "game/data/user/PlaneOwnership.h"
 #include "game/host/ZanvoSdk.h"
 #include "game/widget/BKTableView.h"
 #include "game/widget/Purse.h"
@@ -56,8 +56,8 @@ void chooseWingPlane(int itemId)
 
 bool ShoppingItem::init()
 {
-    m_countLabel = AtlasLabel::create("", "ui/NumWhite_15X25.jpeg", 17, 25, '0');
-    m_priceLabel = AtlasLabel::create("1000", "ui/NumGolden_15X25.jpeg", 17, 25, '0');
+    m_countLabel = smallDigitsOf("", DigitColour::White);
+    m_priceLabel = smallDigitsOf("1000", DigitColour::Gold);
     if (!m_countLabel || !m_priceLabel)
         return false;
 
@@ -136,8 +136,12 @@ void ShoppingItem::on_btn_buy()
     DataUIStore::get_thing(DataUIStore::getNameByListitemKey(DataUIStore::getListitemKeyByQvtID(m_itemId)), 1);
     m_icon->stopAllActions();
     m_icon->setScale(1);
-    m_icon->runAction(sequence(spawn(fadeIn(0.4F), ease(Ease::BackIn, scaleTo(0.4F, 4))),
-                               ease(Ease::ExponentialInOut, scaleTo(0.5F, 1))));
+    // A bought item's icon swells as it fades in, then settles back.
+    constexpr float kSwellSeconds = 0.4F;
+    constexpr float kSwellScale = 4;
+    constexpr float kSettleSeconds = 0.5F;
+    m_icon->runAction(sequence(spawn(fadeIn(kSwellSeconds), ease(Ease::BackIn, scaleTo(kSwellSeconds, kSwellScale))),
+                               ease(Ease::ExponentialInOut, scaleTo(kSettleSeconds, 1))));
     Notifications::post(Notification::kCoinChanged);
     reportPurchase();
 }

@@ -7,6 +7,7 @@
 #include "game/app/KestrixGamer.h"
 #include "game/data/DesignSize.h"
 #include "game/data/Notifications.h"
+#include "game/data/user/BKUserData.h"
 #include "game/effect/SoundPlayer.h"
 #include "game/hud/SettlementRecords.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
@@ -28,6 +29,8 @@ constexpr int kNewRecordTag = 3990;
 constexpr int kMarqueeTag = 555;
 constexpr int kChestZ = 100000;
 constexpr Vec2 kAboveScreen{0, kDesignHeight};
+constexpr float kDropInSeconds = 1;
+constexpr float kScoreCountSeconds = 1;
 constexpr int kGateRankEndValue = 200;
 
 constexpr float kBoardDelay = 2;
@@ -39,12 +42,15 @@ constexpr float kChestDelay = 2;
 constexpr float kStaySeconds = 3;
 constexpr float kStayAfterChestSeconds = 1;
 
-constexpr int kMostStars = 3;
+constexpr Vec2 kFirstStarSlot{206, 391};
+constexpr float kStarPitch = 114;
+constexpr std::uint8_t kStarBackdropOpacity = 200;
 constexpr float kStarInterval = 0.3F;
 constexpr Vec2 kStampHeight{0, 100};
 constexpr float kStampScale = 3;
 constexpr float kStampSeconds = 0.1F;
 constexpr float kBurstSeconds = 0.5F;
+constexpr float kBurstTurnDegrees = 36;
 constexpr std::array<Vec2, 10> kBurstPoints{
     {{-5, -117}, {61, -98}, {106, -43}, {108, 31}, {65, 88}, {1, 107}, {-62, 90}, {-107, 33}, {-109, -32}, {-70, -93}}};
 
@@ -52,6 +58,21 @@ constexpr const char* kGoldDigits = "ui/NumGolder_24X41.jpeg";
 constexpr const char* kWhiteDigits = "ui/NumWhite_24X41.jpeg";
 /// The cell before '0', where the atlases have their comma.
 constexpr char kCommaCell = '/';
+constexpr int kDigitWidth = 26;
+constexpr int kDigitHeight = 41;
+constexpr float kNumberColumn = 446;
+constexpr float kCoinRow = 633;
+constexpr float kScoreRow = 518;
+constexpr float kBestScoreRow = 463;
+
+constexpr Vec2 kTitlePosition{320, 716};
+constexpr int kMarqueeWidth = 100;
+
+/// The chest board's header picture and the taps it waits for: three stars earn a second draw.
+constexpr int kThreeStarHeader = 0;
+constexpr int kThreeStarDraws = 2;
+constexpr int kFewerStarHeader = 1;
+constexpr int kFewerStarDraws = 1;
 
 std::string boardNumber(int value)
 {
@@ -77,7 +98,7 @@ protected:
 
 Vec2 starSlot(int index)
 {
-    return {206 + 114 * index, 391};
+    return kFirstStarSlot + Vec2(kStarPitch * static_cast<float>(index), 0);
 }
 
 float starDelay(int index)
@@ -115,39 +136,39 @@ void UiAchieveP1::init_bg_layer()
         flag->setVisible(false);
     }
     addAt(*this, spriteOf("uiranking/frame_sp.png"), kScreenCentre);
-    addAt(*this, spriteOf("ui2/rankinglist/title.png"), {320, 716});
+    addAt(*this, spriteOf("ui2/rankinglist/title.png"), kTitlePosition);
     RunningTitleNode* marquee = RunningTitleNode::create();
-    marquee->addSP("achieve/label_title.png", 100);
+    marquee->addSP("achieve/label_title.png", kMarqueeWidth);
     addChild(marquee, 0, kMarqueeTag);
 
     InitNumViewAnddoVantagesAction();
-    for (int index = 0; index < kMostStars; ++index)
-        addAt(*this, spriteOf("achieve/sp_star_bg.png"), starSlot(index))->setOpacity(200);
+    for (int index = 0; index < BKUserData::kMostStars; ++index)
+        addAt(*this, spriteOf("achieve/sp_star_bg.png"), starSlot(index))->setOpacity(kStarBackdropOpacity);
 }
 
 TextNode* UiAchieveP1::addNumber(const char* atlas, float y)
 {
-    TextNode* label = AtlasLabel::create("0", atlas, 26, 41, kCommaCell);
-    return addAt(*this, label ? label : make<BlankNumber>(), {446, y});
+    TextNode* label = AtlasLabel::create("0", atlas, kDigitWidth, kDigitHeight, kCommaCell);
+    return addAt(*this, label ? label : make<BlankNumber>(), {kNumberColumn, y});
 }
 
 void UiAchieveP1::InitNumViewAnddoVantagesAction()
 {
-    m_coinLabel = addNumber(kGoldDigits, 633);
-    m_scoreLabel = addNumber(kWhiteDigits, 518);
-    addNumber(kWhiteDigits, 463)->setString(std::to_string(SettlementRecords::bestScore()));
+    m_coinLabel = addNumber(kGoldDigits, kCoinRow);
+    m_scoreLabel = addNumber(kWhiteDigits, kScoreRow);
+    addNumber(kWhiteDigits, kBestScoreRow)->setString(std::to_string(SettlementRecords::bestScore()));
     listenForTouches(kMenuTouchPriority, false);
     SettlementRecords::recordRunTotals();
 
     setPosition(kAboveScreen);
-    runAction(ease(Ease::BounceOut, moveTo(1, {})));
+    runAction(ease(Ease::BounceOut, moveTo(kDropInSeconds, {})));
 
     const int coins = runCoins();
     m_coinLabel->runAction(sequence(delay(kCoinCountDelay),
                                     make<BoardCountUp>(static_cast<float>(coins) * kSecondsPerCoin, 0, coins),
                                     delay(kRestAfterCount), call([this] { onVantagesActionEnd(); })));
     m_scoreLabel->runAction(
-        sequence(delay(kScoreCountDelay), make<BoardCountUp>(1.0F, 0, GameRanking::get_ranking_score())));
+        sequence(delay(kScoreCountDelay), make<BoardCountUp>(kScoreCountSeconds, 0, GameRanking::get_ranking_score())));
 }
 
 void UiAchieveP1::setNumCoin(int coins)
@@ -206,7 +227,7 @@ void UiAchieveP1::burstSparkles(int index)
 {
     Node* burst = addAt(*this, Node::create(), starSlot(index));
     burst->setVisible(false);
-    burst->runAction(sequence(delay(starDelay(index)), show(), rotateBy(kBurstSeconds, 36)));
+    burst->runAction(sequence(delay(starDelay(index)), show(), rotateBy(kBurstSeconds, kBurstTurnDegrees)));
     for (const Vec2 point : kBurstPoints) {
         addAt(*burst, spriteOf("achieve/sp_star_min.png"), {})
             ->runAction(sequence(delay(starDelay(index)), spawn(fadeOut(kBurstSeconds), moveTo(kBurstSeconds, point))));
@@ -215,7 +236,7 @@ void UiAchieveP1::burstSparkles(int index)
 
 void UiAchieveP1::playStarSoundEffect(int index)
 {
-    SoundPlayer::shareSoundPlayer()->Play(index == kMostStars - 1 ? SoundId::BrightStar : SoundId::Star);
+    SoundPlayer::shareSoundPlayer()->Play(index == BKUserData::kMostStars - 1 ? SoundId::BrightStar : SoundId::Star);
 }
 
 void UiAchieveP1::showChestDialog()
@@ -226,10 +247,10 @@ void UiAchieveP1::showChestDialog()
         return;
     }
     addChild(chest, kChestZ);
-    if (m_stars == kMostStars)
-        chest->openBoardWithCount(0, 2);
+    if (m_stars == BKUserData::kMostStars)
+        chest->openBoardWithCount(kThreeStarHeader, kThreeStarDraws);
     else
-        chest->openBoardWithCount(1, 1);
+        chest->openBoardWithCount(kFewerStarHeader, kFewerStarDraws);
 }
 
 void UiAchieveP1::chest_cb_continue()

@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/app/KestrixGamer.h"
 #include "game/data/ItemId.h"
@@ -33,12 +32,16 @@ constexpr int kPanelZ = -1;
 constexpr int kArrowMenuTag = 502;
 constexpr int kSettingsZ = 1000;
 
+/// The close button shows a dimmed copy of its picture under one that pulses.
+constexpr std::uint8_t kDimmedCloseOpacity = 168;
+constexpr float kClosePulseSeconds = 0.5F;
+
 Sprite* blinkingCloseImage()
 {
     constexpr const char* kPicture = "setting/icon_close2.png";
     Sprite* image = spriteOf(kPicture);
-    image->setOpacity(168);
-    addCentred(*image, spriteOf(kPicture))->runAction(pulseInOut(0.5F));
+    image->setOpacity(kDimmedCloseOpacity);
+    addCentred(*image, spriteOf(kPicture))->runAction(pulseInOut(kClosePulseSeconds));
     return image;
 }
 
@@ -115,11 +118,7 @@ void UiSettingAndShopping::hideShop()
 
 bool UiSettingAndShopping::leave()
 {
-    // The menu takes input until the end of the frame, and a second pop would end the stage and the program.
-    if (std::exchange(m_left, true))
-        return false;
-    Director::shared().popScene();
-    return true;
+    return popSceneOnce(m_left);
 }
 
 void UiSettingAndShopping::return_to_game()

@@ -1,7 +1,7 @@
 #include "game/screen/BoardParts.h"
 
 #include "engine/action/Actions.h"
-#include "game/data/SharedFunctions.h"
+#include "game/widget/CloseButton.h"
 #include "game/widget/RunningTitleNode.h"
 #include "game/widget/Scenery.h"
 

@@ -1,7 +1,7 @@
 #include "game/screen/PlaneGauge.h"
 
 #include "game/data/ItemNames.h"
-#include "game/data/SharedFunctions.h"
+#include "game/data/PictureName.h"
 #include "game/data/user/BKUserData.h"
 
 #include <fmt/core.h>

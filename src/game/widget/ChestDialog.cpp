@@ -24,6 +24,10 @@ constexpr int kOpeningFrames = 14;
 constexpr float kSecondsPerFrame = 0.1F;
 constexpr float kRewardSeconds = 1;
 
+/// The veil reaches from the dialog's origin to twice the window's height.
+constexpr float kVeilHeightInWindows = 2;
+constexpr std::uint8_t kVeilMiddleOpacity = 100;
+
 /// Empty when a frame is missing.
 std::vector<SpriteFrame*> openingFrames()
 {
@@ -55,7 +59,7 @@ bool ChestDialog::init(DrawCallback onDraw, CloseCallback onClose)
         return false;
 
     FrameCache::addSheet("ui2/draw_dialog/draw_dialog.plist", "ui2/draw_dialog/draw_dialog.jpeg");
-    addChild(sideVeil(2 * winSize().height, 100, kOpaque));
+    addChild(sideVeil(kVeilHeightInWindows * winSize().height, kVeilMiddleOpacity, kOpaque));
     addAt(*this, spriteOf("ui2/draw_dialog/drawbox_bg.png"), {315, 470});
     addAt(*this, frameSpriteOf("drawbox_bg_blue.png"), {328, 487});
     m_header = addAt(*this, spriteOf(kFirstHeader), {330, 690});

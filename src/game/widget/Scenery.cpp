@@ -3,7 +3,10 @@
 #include "engine/action/Actions.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+
+#include <utility>
 
 using namespace engine;
 
@@ -17,6 +20,14 @@ Sprite* frameSpriteOf(std::string_view frame)
 {
     Sprite* sprite = Sprite::createWithFrameName(frame);
     return sprite ? sprite : Sprite::create();
+}
+
+AtlasLabel* smallDigitsOf(std::string_view text, DigitColour colour)
+{
+    constexpr int kCellWidth = 17;
+    constexpr int kCellHeight = 25;
+    return AtlasLabel::create(text, colour == DigitColour::Gold ? "ui/NumGolden_15X25.jpeg" : "ui/NumWhite_15X25.jpeg",
+                              kCellWidth, kCellHeight, '0');
 }
 
 Sprite* addCentred(Node& parent, Sprite* child, int z)
@@ -72,5 +83,13 @@ bool pushSceneWith(Node* layer)
     Scene* scene = Scene::create();
     scene->addChild(layer);
     Director::shared().pushScene(scene);
+    return true;
+}
+
+bool popSceneOnce(bool& popped)
+{
+    if (std::exchange(popped, true))
+        return false;
+    Director::shared().popScene();
     return true;
 }

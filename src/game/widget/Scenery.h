@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace engine {
+class AtlasLabel;
+}
+
 // Pieces that many dialogs and screens are put together from.
 
 inline constexpr engine::Vec2 kScreenCentre{320, 480};
@@ -13,6 +17,11 @@ inline constexpr engine::Vec2 kScreenCentre{320, 480};
 engine::Sprite* spriteOf(std::string_view picture);
 /// The same for a frame of a loaded sheet.
 engine::Sprite* frameSpriteOf(std::string_view frame);
+
+enum class DigitColour { White, Gold };
+
+/// The small digits "0" to "9" that shop cells and the coin bar count with. Null when the atlas is missing.
+engine::AtlasLabel* smallDigitsOf(std::string_view text, DigitColour colour);
 
 /// Places `child`, adds it to `parent` and returns it.
 template <typename T>
@@ -50,3 +59,7 @@ engine::Sprite* snapshotOfRunningScene();
 
 /// Suspends the running scene under a new one that holds `layer`. False, with nothing pushed, for null.
 bool pushSceneWith(engine::Node* layer);
+
+/// Pops the running scene and sets `popped`, unless it is set already: then false. A menu takes input until the end
+/// of the frame, and a second pop would end the stage and the program.
+bool popSceneOnce(bool& popped);

@@ -18,6 +18,15 @@ constexpr float kSwipeMostAngle = 120;
 
 constexpr Vec2 kWarningPosition{320, 580};
 constexpr int kWarningFlashes = 5;
+// Each flash of the banner, and each run of the arrows towards it, takes one second.
+constexpr float kFlashDarkSeconds = 0.6F;
+constexpr float kFlashOnSeconds = 0.01F;
+constexpr float kFlashFadeSeconds = 0.19F;
+constexpr float kFlashGapSeconds = 0.2F;
+constexpr float kArrowFadeInSeconds = 0.5F;
+constexpr float kArrowHoldSeconds = 0.2F;
+constexpr float kArrowFadeOutSeconds = 0.3F;
+constexpr float kArrowRunSeconds = 1;
 constexpr float kArrowStartDistance = 200;
 constexpr float kArrowEndDistance = 80;
 constexpr std::array<Vec2, 4> kArrowSides{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
@@ -75,8 +84,8 @@ Node* UiUtil::showBossWarningTip()
 {
     Sprite* background = spriteOf("dp/ui2/warn_bg.png");
     background->setPosition(kWarningPosition);
-    Action* flash = sequence(callWithNode(actionBossWarningPreFrame), delay(0.6F), fadeTo(0.01F, kOpaque),
-                             fadeTo(0.19F, 0), delay(0.2F));
+    Action* flash = sequence(callWithNode(actionBossWarningPreFrame), delay(kFlashDarkSeconds),
+                             fadeTo(kFlashOnSeconds, kOpaque), fadeTo(kFlashFadeSeconds, 0), delay(kFlashGapSeconds));
     background->runAction(sequence(repeat(flash, kWarningFlashes), callWithNode(actionBossWarningTipEnd)));
 
     Sprite* foreground = addCentred(*background, spriteOf("dp/ui2/warn_fg.png"), 1);
@@ -94,7 +103,9 @@ Node* UiUtil::createWarningArrow(Vec2 centre, Vec2 side)
     arrow->setFlipX(side.x > 0);
     arrow->setFlipY(side.y < 0);
     arrow->setPosition(start);
-    Action* closeIn = spawn(sequence(fadeIn(0.5F), delay(0.2F), fadeOut(0.3F)), ease(Ease::BackInOut, moveTo(1, end)));
+    Action* closeIn =
+        spawn(sequence(fadeIn(kArrowFadeInSeconds), delay(kArrowHoldSeconds), fadeOut(kArrowFadeOutSeconds)),
+              ease(Ease::BackInOut, moveTo(kArrowRunSeconds, end)));
     arrow->runAction(repeat(sequence(callWithNode(actionBossWarningPreFrame), closeIn, place(start)), kWarningFlashes));
     return arrow;
 }

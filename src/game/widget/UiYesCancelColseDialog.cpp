@@ -1,6 +1,6 @@
 #include "game/widget/UiYesCancelColseDialog.h"
 
-#include "game/data/SharedFunctions.h"
+#include "game/widget/CloseButton.h"
 
 using engine::MenuItem;
 

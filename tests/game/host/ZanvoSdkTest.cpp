@@ -2,9 +2,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/jni/StaticMethod.h"
-#include "game/data/SharedFunctions.h"
 #include "game/host/HostClasses.h"
 #include "game/host/RecordingHost.h"
+#include "game/host/ScreenShare.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>

@@ -1,5 +1,4 @@
 #include "engine/core/Settings.h"
-#include "game/app/KestrixGamer.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/BKUserData.h"

@@ -2,9 +2,9 @@
 #include "engine/ui/ListView.h"
 #include "game/data/ItemId.h"
 #include "game/data/ItemNames.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/DataUIStore.h"
+#include "game/data/user/PlaneOwnership.h"
 #include "game/data/user/ShopItems.h"
 #include "game/screen/ScreenTest.h"
 

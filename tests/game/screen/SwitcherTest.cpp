@@ -1,3 +1,4 @@
+#include "engine/core/Settings.h"
 #include "engine/scene/Director.h"
 #include "game/app/KestrixGamer.h"
 #include "game/data/SceneId.h"
@@ -6,10 +7,6 @@
 #include "game/screen/ScreenTest.h"
 #include "game/screen/UiTrans.h"
 #include "game/screen/ranking/GameRanking.h"
-
-#include "engine/core/Settings.h"
-
-#include <array>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/util/CommonUtil.h"
 
-#include "game/data/SharedFunctions.h"
+#include "game/host/ScreenShare.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"

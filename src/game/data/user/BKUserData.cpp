@@ -230,7 +230,7 @@ int BKUserData::getScene3StarCount()
 {
     int count = 0;
     for (int stage = 0; stage < SceneId::kLastStage; ++stage)
-        count += getScene3StarInfoBySceneID(stage) == 3 ? 1 : 0;
+        count += getScene3StarInfoBySceneID(stage) == kMostStars ? 1 : 0;
     return count;
 }
 

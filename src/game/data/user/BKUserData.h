@@ -13,6 +13,8 @@ enum E_GAME_PANEL_BUTTON_LEFT_OR_RIGHT : int { E_GAME_PANEL_BUTTON_LEFT, E_GAME_
 class BKUserData : public DataUIStore, public DataUIPlaneUpgrade, public DataUIBossSummay {
 public:
     static constexpr int kRankingBoxCount = 3;
+    /// The stars that a campaign stage can earn.
+    static constexpr int kMostStars = 3;
 
     /// Made and loaded on first use, which must come after `GameConfig::LoadData`.
     static BKUserData* shareBKUserData();

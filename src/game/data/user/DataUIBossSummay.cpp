@@ -1,7 +1,7 @@
 #include "game/data/user/DataUIBossSummay.h"
 
+#include "game/data/PictureName.h"
 #include "game/data/SceneId.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/config/JsonResource.h"
 #include "game/data/save/GameData.h"

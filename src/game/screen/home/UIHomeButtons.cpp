@@ -6,7 +6,7 @@
 #include "engine/ui/PageView.h"
 #include "game/data/Gb2312Literal.h"
 #include "game/data/ItemNames.h"
-#include "game/data/SharedFunctions.h"
+#include "game/data/PictureName.h"
 #include "game/data/TextEncoding.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/data/user/BKUserData.h"

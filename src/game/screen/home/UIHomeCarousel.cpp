@@ -5,8 +5,8 @@
 #include "game/combat/BarrageMgr.h"
 #include "game/data/ItemId.h"
 #include "game/data/ItemNames.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/user/BKUserData.h"
+#include "game/data/user/PlaneOwnership.h"
 #include "game/player/PlayerBase.h"
 #include "game/screen/Preview.h"
 

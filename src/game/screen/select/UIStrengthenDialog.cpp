@@ -8,6 +8,8 @@
 #include "game/screen/LayoutAccess.h"
 #include "game/widget/Scenery.h"
 
+#include <string>
+
 using engine::TextAlign;
 using engine::Vec2;
 using engine::VerticalAlign;
@@ -16,7 +18,6 @@ namespace {
 
 /// Also the width and height of one character.
 constexpr int kFontSize = 26;
-constexpr int kBytesPerCharacter = 3;
 constexpr int kCharactersPerLine = 21;
 constexpr int kLineWidth = kFontSize * kCharactersPerLine;
 constexpr int kRowHeight = 2 * kFontSize;
@@ -107,7 +108,7 @@ void UIStrengthenDialog::addWarning(Advice advice)
     const std::string warning = IConvConvert_GBKToUTF8(
         advice == Advice::Upgrade ? "你的战力低于敌人战力，是否继续战斗？"_gb2312
                                   : "你的战力低于敌人战力，建议购买新的战机！是否继续战斗？"_gb2312);
-    const auto lines = warning.size() / kCharactersPerLine / kBytesPerCharacter + 2;
+    const auto lines = warning.size() / kCharactersPerLine / kUtf8BytesPerGb2312Character + 2;
     const engine::Size box(kLineWidth, kFontSize * lines);
     addText(*this, warning, stackBox(box.height), box, TextAlign::Centre, VerticalAlign::Top);
 }

@@ -3,7 +3,6 @@
 #include "game/widget/ModalLayer.h"
 
 #include <functional>
-#include <string>
 
 namespace engine {
 class Layout;

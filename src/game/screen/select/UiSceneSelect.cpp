@@ -53,8 +53,12 @@ Sprite* create_gray_sprite(const std::string& picture)
     if (!image)
         return Sprite::create();
     // The weights add up to 0.9, which darkens a locked tile a little.
+    constexpr double kRedWeight = 0.2;
+    constexpr double kGreenWeight = 0.4;
+    constexpr double kBlueWeight = 0.3;
     for (engine::Color4& pixel : image->pixels())
-        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(0.2 * pixel.r + 0.4 * pixel.g + 0.3 * pixel.b);
+        pixel.r = pixel.g = pixel.b =
+            static_cast<std::uint8_t>(kRedWeight * pixel.r + kGreenWeight * pixel.g + kBlueWeight * pixel.b);
     return Sprite::createWithTexture(engine::Texture::create(*image));
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Label.h"
 #include "game/data/SettingKeys.h"
-#include "game/data/SharedFunctions.h"
 #include "game/data/save/ObscuredSettings.h"
+#include "game/host/ScreenShare.h"
 #include "game/screen/LayoutAccess.h"
 #include "game/widget/Scenery.h"
 #include "game/widget/UiUtil.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "game/data/ItemNames.h"
-#include "game/data/SharedFunctions.h"
+#include "game/data/PictureName.h"
 #include "game/data/user/BKUserData.h"
 #include "game/data/user/ShopItems.h"
 #include "game/screen/LayoutAccess.h"
