@@ -2,13 +2,13 @@
 
 #include "game/boss/BossConfig.h"
 #include "game/boss/CRAB.h"
+#include "game/util/CommonUtil.h"
 
 namespace {
 
 constexpr float kEntryWait = 3;
 /// A first form that the land carries below this line dies.
 constexpr float kBottomLine = 500;
-constexpr float kMillisecondsPerSecond = 1000;
 
 } // namespace
 
@@ -38,12 +38,12 @@ void BossMgr::UpdateCrab()
 
 float BossMgr::landSpeed() const
 {
-    return m_stage->walkFactor * kMillisecondsPerSecond;
+    return m_stage->walkFactor * CommonUtil::kMillisecondsPerSecond;
 }
 
 void BossMgr::UpdateCrabMovingOverLand()
 {
-    current<CRAB>().MovingWholeBody(-(m_frameDelta * kMillisecondsPerSecond * m_stage->walkFactor));
+    current<CRAB>().MovingWholeBody(-(m_frameDelta * CommonUtil::kMillisecondsPerSecond * m_stage->walkFactor));
 
     // The second form rides on the first until it takes over.
     if (BossForm* rider = m_forms.back().get(); rider && m_formIndex == 0) {

@@ -7,13 +7,13 @@
 #include "game/enemy/WeaponNode.h"
 #include "game/stage/GrivoGameMgr.h"
 #include "game/util/AnimationSprite.h"
+#include "game/util/CommonUtil.h"
 
 using engine::Vec2;
 
 namespace {
 
 constexpr float kFrameMilliseconds = 16.666666f;
-constexpr int kMillisecondsPerSecond = 1000;
 constexpr std::size_t kSpinningParts[] = {6, 7};
 constexpr float kSpinPerFrame = 40;
 
@@ -67,7 +67,7 @@ bool CRAB::Init(const RuleBoss& rules)
     for (WeaponNode* gun : m_weapon)
         gun->setVisible(false);
     m_onLayer = getBodyPosition();
-    const int wholeMilliseconds = kMillisecondsPerSecond / m_motion.fps;
+    const int wholeMilliseconds = static_cast<int>(CommonUtil::kMillisecondsPerSecond) / m_motion.fps;
     m_tickInterval = static_cast<float>(wholeMilliseconds);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/combat/BarrageMgr.h"
 #include "game/effect/BoomLayer.h"
+#include "game/util/GeometryUtil.h"
 
 using engine::Vec2;
 
@@ -12,8 +13,6 @@ constexpr int kSplitBullets = 18;
 constexpr int kSplitAngleStep = 20;
 constexpr float kSplitDistance = 100;
 constexpr float kSplitStartSpeed = 500;
-constexpr float kFullTurn = 360; ///< Degrees.
-constexpr float kHalfTurn = kFullTurn / 2;
 
 } // namespace
 
@@ -158,7 +157,7 @@ void BulletBase::reverseSpeedEx(float factor)
 {
     m_velocity = {0, -m_velocity.y * factor};
     m_acceleration = {0, -m_acceleration.y};
-    setRotate(getRotate() + kHalfTurn);
+    setRotate(getRotate() + GeometryUtil::kHalfTurn);
 }
 
 void BulletBase::setSplitEffect(float time, float type)
@@ -203,7 +202,7 @@ void BulletBase::spin(float dt)
 {
     if (GeometryUtil::isZero(m_spin))
         return;
-    m_spriteRotation = std::fmod(std::trunc(m_spriteRotation + m_spin * dt * m_speedScale), kFullTurn);
+    m_spriteRotation = std::fmod(std::trunc(m_spriteRotation + m_spin * dt * m_speedScale), GeometryUtil::kFullTurn);
     setRotation(m_spriteRotation);
 }
 

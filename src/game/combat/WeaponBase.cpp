@@ -1,6 +1,7 @@
 #include "game/combat/WeaponBase.h"
 
 #include "engine/core/Log.h"
+#include "game/util/GeometryUtil.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,16 +10,14 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFullTurn = 360; ///< Degrees.
-constexpr float kHalfTurn = kFullTurn / 2;
-
 /// Adds or takes away whole turns until the angle lies between `least` and `least` + a turn, both included.
 float wrapAngle(float angle, float least)
 {
+    constexpr float kTurn = GeometryUtil::kFullTurn;
     if (angle < least)
-        return angle + kFullTurn * std::ceil((least - angle) / kFullTurn);
-    if (angle > least + kFullTurn)
-        return angle - kFullTurn * std::ceil((angle - least - kFullTurn) / kFullTurn);
+        return angle + kTurn * std::ceil((least - angle) / kTurn);
+    if (angle > least + kTurn)
+        return angle - kTurn * std::ceil((angle - least - kTurn) / kTurn);
     return angle;
 }
 
@@ -150,7 +149,7 @@ void WeaponBase::setFireDirection(float direction)
 void WeaponBase::rotateTo(float angle, float speed)
 {
     m_rotationMode = RotationMode::Turning;
-    m_turnLeft = wrapAngle(angle - m_fireDirection, -kHalfTurn);
+    m_turnLeft = wrapAngle(angle - m_fireDirection, -GeometryUtil::kHalfTurn);
     m_turnSpeed = std::abs(speed);
 }
 

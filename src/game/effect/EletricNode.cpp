@@ -7,7 +7,6 @@ namespace {
 
 /// A node walks at most a third of its radius.
 constexpr int kWalkDivisor = 3;
-constexpr float kFullTurn = 360; ///< Degrees.
 
 } // namespace
 
@@ -22,7 +21,7 @@ EletricNode::EletricNode(engine::Vec2 restPoint, float radius, float speedFactor
 void EletricNode::reset()
 {
     m_position = m_fiduciaPoint;
-    m_velocity = GeometryUtil::alongAngle(static_cast<int>(Random::unit() * kFullTurn), m_speedFactor);
+    m_velocity = GeometryUtil::alongAngle(static_cast<int>(Random::unit() * GeometryUtil::kFullTurn), m_speedFactor);
     const float stride = std::abs(m_speedFactor);
     m_steps = stride > 0 ? static_cast<int>(m_radius / stride) / kWalkDivisor : 0;
     m_count = 0;

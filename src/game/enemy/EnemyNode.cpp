@@ -9,6 +9,7 @@
 #include "game/enemy/EnemyPaceHolder.h"
 #include "game/enemy/Outline.h"
 #include "game/enemy/TrackNode.h"
+#include "game/util/CommonUtil.h"
 
 using engine::Vec2;
 
@@ -17,7 +18,6 @@ namespace {
 constexpr std::size_t kMaxMountOffsets = 32;
 /// The rest between fire cycles when the rules give a negative one.
 constexpr float kDefaultRest = 1;
-constexpr float kMillisecondsPerSecond = 1000;
 
 void shift(engine::Node* node, Vec2 offset)
 {
@@ -82,7 +82,7 @@ void EnemyNode::setOrders(const EnemyOrders& orders)
 
 void EnemyNode::setSelfKillTime(float milliseconds)
 {
-    m_selfKillTime = milliseconds / kMillisecondsPerSecond;
+    m_selfKillTime = milliseconds / CommonUtil::kMillisecondsPerSecond;
 }
 
 void EnemyNode::addTrackNode(TrackNode* segment)

@@ -5,6 +5,7 @@
 #include "game/data/ConfigMgr.h"
 #include "game/enemy/EnemyAction.h"
 #include "game/enemy/EnemySheet.h"
+#include "game/util/GeometryUtil.h"
 
 using engine::Vec2;
 
@@ -15,7 +16,6 @@ constexpr Vec2 kShadowOffset{100, -100};
 constexpr Vec2 kLowShadowOffset{30, -20};
 constexpr float kBrokenFrameTime = 0.025f;
 constexpr float kSpinPeriod = 0.6f;
-constexpr float kFullTurn = 360; ///< Degrees.
 constexpr float kWreckBlinkTime = 1;
 constexpr Vec2 kWreckFireOffset{0, -42};
 
@@ -104,7 +104,8 @@ void EnemyNode::playAnimation(int first, int last, float seconds, bool loop)
 void EnemyNode::spin()
 {
     m_body.stop();
-    m_body.repeat = m_body.sprite->runAction(engine::repeatForever(engine::rotateBy(kSpinPeriod, kFullTurn)));
+    m_body.repeat =
+        m_body.sprite->runAction(engine::repeatForever(engine::rotateBy(kSpinPeriod, GeometryUtil::kFullTurn)));
 }
 
 void EnemyNode::showBroken()

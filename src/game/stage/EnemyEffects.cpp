@@ -15,6 +15,7 @@
 #include "game/stage/StageLayout.h"
 #include "game/stage/StageTable.h"
 #include "game/util/CommonUtil.h"
+#include "game/util/GeometryUtil.h"
 
 #include <optional>
 
@@ -213,12 +214,11 @@ void PlayNpcDieBarrage(int count, engine::Vec2 position)
     constexpr int kFirstSector = 45;
     constexpr float kBurstDistance = 200;
     constexpr float kBurstSpeed = 900;
-    constexpr int kFullTurn = 360;
 
     BulletNpc* prototype = BulletNpc::create(0, kPower, 0, kSpeed);
     if (!prototype)
         return;
-    const int sector = kFullTurn / count;
+    const int sector = GeometryUtil::kDegreesPerTurn / count;
     for (int i = 0; i < count; ++i) {
         BulletBase* bullet = prototype->copy(nullptr);
         bullet->setOwnerId(kEnemyOwner);

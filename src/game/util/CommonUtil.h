@@ -12,6 +12,8 @@ public:
     /// Where `ScreenShotToJpeg` saves, inside the writable directory.
     static constexpr const char* kScreenShotFile = "img_screen_shot.jpg";
 
+    static constexpr float kMillisecondsPerSecond = 1000;
+
     /// Wall-clock milliseconds. The value wraps, so only differences mean anything.
     static int getTime();
 

@@ -11,7 +11,6 @@ namespace {
 constexpr float kEndTolerance = 0.01f;
 constexpr float kParallelReachSquared = 2;
 constexpr double kDegreesPerRadian = 57.29578;
-constexpr int kDegreesPerTurn = 360;
 
 /// The line of the points with a * x - b * y = c.
 struct Line {
@@ -64,10 +63,10 @@ double radiansOf(int degrees)
 void GeometryUtil::rotatePoint(Vec2* point, int degrees, const Vec2* centre)
 {
     const Vec2 arm = *point - *centre;
-    if (degrees % kDegreesPerTurn == 0 || (isZero(arm.x) && isZero(arm.y)))
+    if (degrees % GeometryUtil::kDegreesPerTurn == 0 || (isZero(arm.x) && isZero(arm.y)))
         return;
-    const double cosine = std::cos(radiansOf(degrees % kDegreesPerTurn));
-    const double sine = std::sin(radiansOf(degrees % kDegreesPerTurn));
+    const double cosine = std::cos(radiansOf(degrees % GeometryUtil::kDegreesPerTurn));
+    const double sine = std::sin(radiansOf(degrees % GeometryUtil::kDegreesPerTurn));
     *point = Vec2(arm.x * cosine - arm.y * sine, arm.x * sine + arm.y * cosine) + *centre;
 }
 
@@ -139,7 +138,7 @@ float GeometryUtil::calculateVectorAngle(float dx, float dy)
     const double x = dx;
     const double y = dy;
     const double angle = std::acos(x / std::sqrt(x * x + y * y)) * kDegreesPerRadian;
-    return static_cast<float>(dy < 0 ? kDegreesPerTurn - angle : angle);
+    return static_cast<float>(dy < 0 ? GeometryUtil::kDegreesPerTurn - angle : angle);
 }
 
 Vec2 GeometryUtil::alongVector(float dx, float dy, float magnitude)

@@ -17,6 +17,10 @@ public:
 
     static constexpr float kEpsilon = 1e-6f;
     static constexpr float kRadiansPerDegree = 0.017453292f;
+    /// A whole turn in degrees, for whole-degree arithmetic, and the same and half of it as angles.
+    static constexpr int kDegreesPerTurn = 360;
+    static constexpr float kFullTurn = kDegreesPerTurn;
+    static constexpr float kHalfTurn = kFullTurn / 2;
     /// The direction in which pictures are drawn: straight up the screen.
     static constexpr float kUp = 90;
 

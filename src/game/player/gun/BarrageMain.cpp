@@ -5,11 +5,11 @@
 #include "game/combat/WeaponBase.h"
 #include "game/data/config/GameConfig.h"
 #include "game/player/gun/BulletMain.h"
+#include "game/util/CommonUtil.h"
 
 namespace {
 
 constexpr std::size_t kMaxBullets = 16;
-constexpr float kMillisecondsPerSecond = 1000;
 
 constexpr float kSwayAmplitude = 15;
 constexpr float kSwayPeriod = 0.09F;
@@ -33,8 +33,8 @@ bool BarrageMain::init(int barrageIndex)
 
     m_fireForever = true;
     m_burstsPerCycle = m_shotsPerBurst = config->fireCount;
-    m_burstWait = config->barrageGap / kMillisecondsPerSecond;
-    m_shotInterval = config->firefreq / kMillisecondsPerSecond;
+    m_burstWait = config->barrageGap / CommonUtil::kMillisecondsPerSecond;
+    m_shotInterval = config->firefreq / CommonUtil::kMillisecondsPerSecond;
     m_bulletSpeed = config->fireSpeed;
     m_sways = config->swing;
     if (m_sways)

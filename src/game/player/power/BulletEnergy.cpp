@@ -5,6 +5,7 @@
 #include "game/data/Random.h"
 #include "game/player/Lightning.h"
 #include "game/player/power/PowerParts.h"
+#include "game/util/GeometryUtil.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int kLastSet = 2;
 constexpr int kLastFrame = 7;
 /// The eight frames are half a turn.
 constexpr float kFramesPerTurn = 16;
-constexpr float kFullTurn = 360;
 constexpr int kArcOdds = 300;
 
 } // namespace
@@ -32,7 +32,7 @@ bool BulletEnergy::init(const ConfigPowerEnergy& config)
     if (frames.empty())
         return false;
 
-    const float turnSeconds = config.rotate > 0 ? kFullTurn / config.rotate : 1;
+    const float turnSeconds = config.rotate > 0 ? GeometryUtil::kFullTurn / config.rotate : 1;
     initWithFrame(frames.front());
     setAction(engine::repeatForever(engine::animate(frames, turnSeconds / kFramesPerTurn)));
     m_extent = static_cast<int>(config.zoom * getContentSize().width / 2);

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kFullTurn = 360;
 /// For an arc of whole turns, which its ends do not determine.
 constexpr float kLoopRadius = 80;
 
@@ -18,7 +17,7 @@ engine::Vec2 unitVector(float degrees)
 float arcRadius(float chord, int degrees)
 {
     const int turn = std::abs(degrees);
-    const float sine = unitVector(static_cast<float>(std::min(turn, kFullTurn - turn)) / 2).y;
+    const float sine = unitVector(static_cast<float>(std::min(turn, GeometryUtil::kDegreesPerTurn - turn)) / 2).y;
     return GeometryUtil::isZero(sine) ? kLoopRadius : chord / 2 / sine;
 }
 
@@ -66,7 +65,7 @@ void PlaneTrack::initLineTrack(engine::Vec2 end)
 // The circle comes from whole degrees and the motion from the exact span, so a fractional span misses the end a little.
 void PlaneTrack::initCircleTrack(engine::Vec2 end, float span)
 {
-    const int degrees = static_cast<int>(span) % kFullTurn;
+    const int degrees = static_cast<int>(span) % GeometryUtil::kDegreesPerTurn;
     m_radius = arcRadius(m_start.distanceTo(end), degrees);
     m_centre = arcCentre(m_start, end, degrees);
     m_angularSpeed = span / m_duration;

@@ -1,11 +1,10 @@
 #include "game/player/wing/WingPlane.h"
 
 #include "game/enemy/EnemyMgr.h"
+#include "game/util/GeometryUtil.h"
 
 namespace {
 
-constexpr float kFullTurn = 360;
-constexpr float kHalfTurn = 180;
 constexpr float kDegreesPerRadian = 57.29578F;
 /// The pair brackets the enemy's direction by this much.
 constexpr float kLeadAngle = 15;
@@ -21,7 +20,7 @@ float directionOf(engine::Vec2 way)
 float raisedTo(float floor, float angle)
 {
     while (angle < floor)
-        angle += kFullTurn;
+        angle += GeometryUtil::kFullTurn;
     return angle;
 }
 
@@ -63,8 +62,8 @@ void WingPlane::rotateTo(float angle)
     m_ring.angleStep = m_moveSpeed / (m_actionRadius * m_actionRadius) * kDegreesPerRadian;
 
     float turn = raisedTo(-1e-5F, angle - m_ring.angle);
-    if (turn > kHalfTurn)
-        turn -= kFullTurn;
+    if (turn > GeometryUtil::kHalfTurn)
+        turn -= GeometryUtil::kFullTurn;
     const float gap = m_actionRadius - m_ring.radius;
 
     m_ring.steps = std::max(static_cast<int>(std::abs(std::trunc(turn)) / m_ring.angleStep),
@@ -86,7 +85,7 @@ void WingPlane::updateRing()
     if (target && target->isAlive()) {
         leadEnemy(*target);
     } else {
-        rotateTo(m_offset.x < -GeometryUtil::kEpsilon ? kHalfTurn : 0);
+        rotateTo(m_offset.x < -GeometryUtil::kEpsilon ? GeometryUtil::kHalfTurn : 0);
         m_targetId = kNoTarget;
     }
 }

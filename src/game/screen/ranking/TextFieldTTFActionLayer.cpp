@@ -7,6 +7,7 @@
 #include "game/data/Random.h"
 #include "game/data/save/ProgressStore.h"
 #include "game/screen/ranking/NicknameFilter.h"
+#include "game/util/GeometryUtil.h"
 #include "game/widget/Scenery.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ constexpr float kFlyInScale = 8;
 constexpr float kFlyOutTime = 1;
 constexpr int kFlyOutTurns = 5;
 constexpr float kTurnTime = 0.2F;
-constexpr float kFullTurn = 360;
 
 // Anything else could be a separator of the stored leaderboards.
 bool isLetterOrDigit(char character)
@@ -143,7 +143,7 @@ void TextFieldTTFActionLayer::flyOut(std::string_view text)
     engine::Label* label = engine::Label::create(text, kFont, kFontSize);
     const float fromCentre = (m_field->getContentSize().width - label->getContentSize().width) / 2;
     const Vec2 end(-kDesignWidth / 4, kDesignHeight * (0.5F + Random::unit() / 2));
-    const float turn = Random::oneIn(2) ? kFullTurn : -kFullTurn;
+    const float turn = Random::oneIn(2) ? GeometryUtil::kFullTurn : -GeometryUtil::kFullTurn;
 
     addAt(*this, label, m_field->getPosition() + Vec2(fromCentre, 0));
     label->runAction(engine::sequence(engine::spawn(engine::moveTo(kFlyOutTime, end),
