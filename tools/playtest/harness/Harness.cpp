@@ -198,8 +198,10 @@ int Harness::draw()
         m_screen = std::make_unique<engine::RenderTarget>(engine::winSize());
     m_screen->render([](engine::Renderer& renderer) { engine::Director::shared().draw(renderer); },
                      engine::withAlpha(engine::kBlack, engine::kOpaque));
-    // Nothing is ever presented here, so the software renderer would queue every frame's work without this.
-    glFlush();
+    // Nothing is ever presented here, so nothing else waits for the frame. Without the wait the software renderer
+    // keeps starting frames while earlier ones are still being rasterized, and holds each one in flight with the
+    // textures it draws from: how much depends on how busy the machine is, and its heap stays grown.
+    glFinish();
     return engine::Renderer::shared().drawCalls();
 }
 
