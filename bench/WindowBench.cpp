@@ -4,10 +4,11 @@
 //
 // Each frame of the fight is taken apart through linker wrappers, so that the game needs no hook for it: stepping,
 // drawing and presenting, and on the main thread the first-time work that a frame may do (reading a resource,
-// decoding a picture or sound, opening music, uploading a texture, compiling a program) and its longest draw call,
-// which is where the software renderer builds the code for a new combination of blending and texture. The slowest
-// frames, and those with the most work on the main thread, are listed with what they did and with the main thread's
-// CPU time and forced switches, which tell a frame that worked long from one that waited for the processor.
+// decoding a picture or sound, opening music, uploading a texture, compiling a program), its waits for saved files
+// to reach the disk, and its longest draw call, which is where the software renderer builds the code for a new
+// combination of blending and texture. The slowest frames, and those with the most work on the main thread, are
+// listed with what they did and with the main thread's CPU time and forced switches, which tell a frame that worked
+// long from one that waited for the processor.
 #include "desktop/MainLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -79,6 +80,7 @@ struct Frame {
     double music = 0;
     double uploads = 0;
     double programs = 0;
+    double syncs = 0;
     double longestDrawCall = 0;
     int resourcesRead = 0;
     std::string firstRead;
@@ -242,13 +244,10 @@ std::string describe(const Frame& frame)
         "{} forced switch(es)",
         frame.gap, frame.at, frame.steps, frame.update, frame.draw, frame.present, frame.cpu, frame.forcedSwitches);
     const std::pair<const char*, double> parts[] = {
-        {"reading", frame.reads},
-        {"pictures", frame.pictures},
-        {"sounds", frame.sounds},
-        {"music", frame.music},
-        {"uploads", frame.uploads},
-        {"programs", frame.programs},
-        {"longest draw call", frame.longestDrawCall},
+        {"reading", frame.reads},        {"pictures", frame.pictures},
+        {"sounds", frame.sounds},        {"music", frame.music},
+        {"uploads", frame.uploads},      {"programs", frame.programs},
+        {"saving to disk", frame.syncs}, {"longest draw call", frame.longestDrawCall},
     };
     for (const auto& [name, milliseconds] : parts) {
         if (milliseconds >= 0.1)
@@ -305,6 +304,7 @@ void __real_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsiz
 void __real_glCompileShader(GLuint shader);
 void __real_glLinkProgram(GLuint program);
 void __real_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
+int __real_fsync(int descriptor);
 
 void __wrap_SDL_GL_SwapWindow(SDL_Window* window)
 {
@@ -357,6 +357,12 @@ void __wrap_glLinkProgram(GLuint program)
 {
     const Timed timed(&Frame::programs);
     __real_glLinkProgram(program);
+}
+
+int __wrap_fsync(int descriptor)
+{
+    const Timed timed(&Frame::syncs);
+    return __real_fsync(descriptor);
 }
 
 void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
