@@ -54,6 +54,7 @@ constexpr std::chrono::seconds kMinimisedTime(5);
 
 constexpr std::size_t kWorstFramesShown = 8;
 constexpr double kLongFrameMilliseconds = 33;
+constexpr int kIndicesPerQuad = 6;
 
 const Clock::time_point kProcessStart = Clock::now();
 const std::thread::id kMainThread = std::this_thread::get_id();
@@ -82,6 +83,8 @@ struct Frame {
     double programs = 0;
     double syncs = 0;
     double longestDrawCall = 0;
+    int drawCalls = 0;
+    long quads = 0;
     int resourcesRead = 0;
     std::string firstRead;
     long largestUpload = 0;
@@ -243,6 +246,8 @@ std::string describe(const Frame& frame)
         "{:6.1f} ms at {:5.1f} s: {} step(s) {:.1f}, drawing {:.1f}, presenting {:.1f}; CPU {:.1f}, "
         "{} forced switch(es)",
         frame.gap, frame.at, frame.steps, frame.update, frame.draw, frame.present, frame.cpu, frame.forcedSwitches);
+    if (frame.drawCalls > 0)
+        text += fmt::format("; {} quads in {} draw calls", frame.quads, frame.drawCalls);
     const std::pair<const char*, double> parts[] = {
         {"reading", frame.reads},        {"pictures", frame.pictures},
         {"sounds", frame.sounds},        {"music", frame.music},
@@ -370,6 +375,8 @@ void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* 
     const Clock::time_point start = Clock::now();
     __real_glDrawElements(mode, count, type, indices);
     current.longestDrawCall = std::max(current.longestDrawCall, millisecondsBetween(start, Clock::now()));
+    ++current.drawCalls;
+    current.quads += count / kIndicesPerQuad;
 }
 }
 
