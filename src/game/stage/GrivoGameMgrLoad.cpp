@@ -147,7 +147,7 @@ void GrivoGameMgr::LoadSceneModeData(int sceneId)
     m_run.loaded = true;
 }
 
-// What is loaded here stays in the caches for the stage, which release it only when the next one loads.
+// What is loaded here stays in the caches while the stage lasts: unused textures are dropped only as it ends.
 void GrivoGameMgr::prepareFirstUses() const
 {
     BoomLayer::shareBoomLayer()->prepareEffects();
