@@ -277,9 +277,8 @@ void listWorst(std::string_view title, double Frame::*figure)
 
 void report()
 {
-    std::vector<double> gaps;
-    for (const Frame& frame : frames)
-        gaps.push_back(frame.gap);
+    std::vector<double> gaps(frames.size());
+    std::ranges::transform(frames, gaps.begin(), &Frame::gap);
     const double seconds = std::accumulate(gaps.begin(), gaps.end(), 0.0) / 1000;
     std::ranges::sort(gaps);
     fmt::print("fight: {:.0f} s at {:.1f} frames a second; gap: 99th percentile {:.1f} ms, longest {:.1f} ms\n",
