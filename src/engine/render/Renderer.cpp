@@ -196,6 +196,12 @@ void Renderer::shutDown()
     m_makeContext = nullptr;
 }
 
+void Renderer::upload(Texture* texture)
+{
+    if (m_program && texture)
+        texture->bind();
+}
+
 void Renderer::begin(const Viewport& viewport, Size area, Color4 background)
 {
     m_viewport = viewport;

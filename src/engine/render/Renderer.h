@@ -52,6 +52,9 @@ public:
     bool prepare();
     /// Frees the GL objects; the context must still exist.
     void shutDown();
+    /// Sends a texture to the GPU now rather than when it is first drawn, once drawing has begun; does nothing
+    /// before that or for null. Outside `begin` and `end` only.
+    void upload(Texture* texture);
 
     /// Clears the bound frame buffer and maps `area` design pixels onto `viewport`. `prepare` must have succeeded.
     void begin(const Viewport& viewport, Size area, Color4 background);

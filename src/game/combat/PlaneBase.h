@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 class PlaneAction;
@@ -68,6 +69,8 @@ public:
 
     /// Builds the body and poses of `m_planeType`. False, with a log line, when its record or a frame is missing.
     virtual bool initAnimation();
+    /// Adds the frames of a plane type, if they are not yet, and returns the name of their picture.
+    static std::string loadSheet(int planeType);
 
     virtual float getPosX() const { return m_planePosition.x; }
     virtual float getPosY() const { return m_planePosition.y; }

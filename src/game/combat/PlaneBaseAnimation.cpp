@@ -80,14 +80,21 @@ engine::SpriteFrame* findFrame(char series, int planeType, int number)
 
 } // namespace
 
+std::string PlaneBase::loadSheet(int planeType)
+{
+    const std::string sheet = fmt::format("role/hero/{0}/{0}", planeType);
+    std::string picture = sheet + ".jpeg";
+    engine::FrameCache::addSheet(sheet + ".plist", picture);
+    return picture;
+}
+
 bool PlaneBase::initAnimation()
 {
     const ConfigPlayerAnimation* ranges =
         GameConfig::shareGameConfig()->getConfigPlayer()->getConfigPlayerAnimation(m_planeType);
     if (!engine::verify(ranges, "PlayerBase::initAnimation get animation err!"))
         return false;
-    const std::string sheet = fmt::format("role/hero/{0}/{0}", m_planeType);
-    engine::FrameCache::addSheet(sheet + ".plist", sheet + ".jpeg");
+    loadSheet(m_planeType);
 
     engine::SpriteFrame* centre = findFrame(kMainFrames, m_planeType, centreFrame(*ranges));
     if (!centre)

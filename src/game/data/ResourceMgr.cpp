@@ -1,6 +1,7 @@
 #include "game/data/ResourceMgr.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "game/data/ConfigMgr.h"
@@ -156,7 +157,9 @@ void ResourceMgr::asyncLoad(const char* path, bool isSheet)
         cached->second.inUse = true;
         cached->second.sheet = isSheet;
     }
-    engine::TextureCache::loadAsync(key, nullptr, [load = std::weak_ptr(m_currentLoad)](engine::Texture*) {
+    // A picture goes to the GPU on arrival, during the load, rather than when the fight first shows it.
+    engine::TextureCache::loadAsync(key, nullptr, [load = std::weak_ptr(m_currentLoad)](engine::Texture* texture) {
+        engine::Renderer::shared().upload(texture);
         if (const auto manager = load.lock())
             (*manager)->loadCallBack();
     });

@@ -1,6 +1,7 @@
 #include "game/effect/BoomLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/effect/BoomFire.h"
 #include "game/effect/ElectricEffect.h"
@@ -115,14 +116,36 @@ ZvParticle* BoomLayer::PlayHalo(Halo type, engine::Vec2 point)
 
 ZvParticle* BoomLayer::createParticle(Halo type)
 {
-    engine::RefPtr<ZvParticle>& prototype = m_boomElementDic.particles[type];
-    if (!prototype)
-        prototype = ZvParticle::Create(static_cast<int>(type), true);
+    ZvParticle* prototype = particlePrototype(type);
     if (!prototype) {
         engine::log("BoomLayer::PlayHalo the particle is not init type is {}", static_cast<int>(type));
         return nullptr;
     }
     return prototype->Copy();
+}
+
+ZvParticle* BoomLayer::particlePrototype(Halo type)
+{
+    engine::RefPtr<ZvParticle>& prototype = m_boomElementDic.particles[type];
+    if (!prototype)
+        prototype = ZvParticle::Create(static_cast<int>(type), true);
+    return prototype;
+}
+
+void BoomLayer::prepareEffects()
+{
+    engine::Renderer& renderer = engine::Renderer::shared();
+    for (const Halo halo : kHalos) {
+        if (const ZvParticle* prototype = particlePrototype(halo))
+            renderer.upload(prototype->settings().texture.get());
+    }
+    for (int number = 0; number < kBoomKindCount; ++number) {
+        const auto kind = static_cast<BoomKind>(number);
+        if (!explosionOf(kind)->hasFire)
+            continue;
+        if (const BoomFire* prototype = firePrototype(kind))
+            renderer.upload(prototype->getTexture());
+    }
 }
 
 void BoomLayer::addBoomFire(BoomFire* fire, const engine::Vec2& point)

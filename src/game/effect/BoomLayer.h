@@ -45,6 +45,9 @@ public:
 
     /// Removes every effect on screen; the prototypes stay.
     void clearBoomLayer();
+    /// Builds every halo and fire now, which would otherwise be built at its first use, and sends their pictures
+    /// to the GPU. Nothing is shown or played.
+    void prepareEffects();
 
 private:
     struct Prototypes {
@@ -54,6 +57,7 @@ private:
 
     void PlayInternal(BoomKind kind, const engine::Vec2& point, bool sound);
     BoomFire* firePrototype(BoomKind kind);
+    ZvParticle* particlePrototype(Halo type);
 
     static inline Singleton<BoomLayer> m_boomLayerInstance;
 

@@ -26,6 +26,14 @@ enum class Halo {
     HitLime = 59,
 };
 
+/// Every halo, each of which has a particle description of its own.
+inline constexpr Halo kHalos[] = {
+    Halo::Embers,   Halo::SmallBlast, Halo::Flare,    Halo::LargeBlast, Halo::HugeBlast,   Halo::Firestorm,
+    Halo::PowerUp,  Halo::EnergyWave, Halo::Electric, Halo::ShieldOpen, Halo::BulletClash, Halo::Jet,
+    Halo::Debris,   Halo::HitGold,    Halo::HitCyan,  Halo::HitOrange,  Halo::HitWhite,    Halo::HitBlue,
+    Halo::HitGreen, Halo::HitTeal,    Halo::HitLime,
+};
+
 /// The sparks of a hit by a plane of that type; `Halo::None` for a type without its own.
 Halo planeHitHalo(int planeType);
 

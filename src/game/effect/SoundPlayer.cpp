@@ -87,11 +87,24 @@ void SoundPlayer::Play(SoundId id)
     const char* path = pathOf(id);
     if (!path || !isSoundOn())
         return;
+    decodeOnce(id, path);
+    engine::Audio::playEffect(path);
+}
+
+void SoundPlayer::preLoadSound(int /*first*/, int /*last*/)
+{
+    if (!isSoundOn())
+        return;
+    for (const SoundFile& file : kSoundFiles)
+        decodeOnce(file.id, file.path);
+}
+
+void SoundPlayer::decodeOnce(SoundId id, const char* path)
+{
     if (auto preloaded = m_preloaded[static_cast<std::size_t>(id)]; !preloaded) {
         engine::Audio::preloadEffect(path);
         preloaded = true;
     }
-    engine::Audio::playEffect(path);
 }
 
 void SoundPlayer::PlayMusic(const std::string& path, bool loop)

@@ -25,14 +25,16 @@ public:
     /// Raises the music from 0 by 0.1 every 0.3 s, ending one step above `target`.
     void FadeinBackgroundMusic(float target);
 
-    /// Has no effect: `Play` loads each effect on first use.
-    void preLoadSound(int /*first*/, int /*last*/) {}
+    /// Decodes every effect that is not yet, while sound is on, so that none waits for decoding at its first use in
+    /// a fight. `Play` decodes any other on its first use.
+    void preLoadSound(int /*first*/, int /*last*/);
 
     bool isPreloaded(SoundId id) const;
 
 private:
     static constexpr int kSoundSlots = 70;
 
+    void decodeOnce(SoundId id, const char* path);
     void fadeOutTick();
     void fadeInTick();
 

@@ -119,6 +119,8 @@ public:
     /// Drops the bomb: its planes fly under `parent`, or under this plane when that is null. What `callback`
     /// refers to must outlive the plane.
     void startBigSkill(engine::Node* parent = nullptr, int z = 0, BigSkillCallback callback = {});
+    /// The pictures of the planes that its bomb calls in, which the bomb itself makes only at its first use.
+    std::vector<std::string> loadBigSkillPictures() const;
     void stopBigSkill();
     /// False while dead or frozen.
     bool isBigSkillFinish() const;

@@ -10,6 +10,7 @@
 #include "game/player/gun/MainGun.h"
 #include "game/player/power/PowerGun.h"
 #include "game/player/skill/BigSkill.h"
+#include "game/player/skill/Squadrons.h"
 #include "game/player/wing/WingPlane.h"
 
 namespace {
@@ -234,6 +235,21 @@ void PlayerBase::initBigSkill()
         m_bigSkill = createBigSkill(kBigSkillKinds[m_planeType], kBigSkillFailure);
     else if (m_planeType == PlaneType::kS07)
         m_bigSkill = createSweepChain();
+}
+
+std::vector<std::string> PlayerBase::loadBigSkillPictures() const
+{
+    std::vector<BigSkill::Kind> kinds;
+    if (PlaneType::isStandard(m_planeType))
+        kinds.push_back(kBigSkillKinds[m_planeType]);
+    else if (m_planeType == PlaneType::kS07)
+        kinds = {BigSkill::Clean1, BigSkill::Clean2, BigSkill::Clean3};
+    std::vector<std::string> pictures;
+    for (const BigSkill::Kind kind : kinds) {
+        for (const CallPlaneInfo& plane : squadronOf(kind).planes)
+            pictures.push_back(loadSheet(plane.type));
+    }
+    return pictures;
 }
 
 void PlayerBase::startBigSkill(engine::Node* parent, int z, BigSkillCallback callback)

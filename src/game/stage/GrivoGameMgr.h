@@ -8,6 +8,8 @@
 #include "game/stage/GameCommand.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class BKGameGuildLayer;
 class ItemNode;
@@ -193,6 +195,9 @@ private:
     void generateMapBySceneId(int sceneId);
     void LoadSceneModeData(int sceneId);
     void addPlayLayers();
+    /// Decodes and uploads now what the fight would otherwise load at its first use: the explosions, the boss
+    /// warning and the bomb's planes and effect. Nothing is shown, played or drawn at random.
+    void prepareFirstUses() const;
     void addStatusBar();
     void loadEnemies();
     void loadBoss();
@@ -280,6 +285,8 @@ private:
     void bigSkillCallFuncND(BigSkill* skill, BigSkillSignal signal);
     void bigSkillLineEffect();
     void bigSkillEffectEndC();
+    /// Adds the frames of a bomb's streaks, and returns the pictures of its effect.
+    static std::vector<std::string> loadBigSkillEffect();
     void playBackgroundMusicUpdate();
     void playSystemVoiceUpdate();
 

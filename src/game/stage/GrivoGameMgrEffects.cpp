@@ -60,12 +60,18 @@ void GrivoGameMgr::bigSkillCallFuncND(BigSkill* skill, BigSkillSignal signal)
                                                      engine::call([this] { bigSkillEffectEndC(); })));
         addChild(m_bigSkillEffect, StageZ::BigSkillEffect);
     }
-    engine::FrameCache::addSheet(kStreakSheet, kStreakTexture);
+    loadBigSkillEffect();
     m_bigSkillLines = engine::SpriteBatch::create(kStreakTexture);
     if (m_bigSkillLines) {
         addChild(m_bigSkillLines, StageZ::BigSkillEffect);
         schedule(&GrivoGameMgr::bigSkillLineEffect, kStreakInterval);
     }
+}
+
+std::vector<std::string> GrivoGameMgr::loadBigSkillEffect()
+{
+    engine::FrameCache::addSheet(kStreakSheet, kStreakTexture);
+    return {kFlashPicture, kStreakTexture};
 }
 
 void GrivoGameMgr::bigSkillLineEffect()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/KestrixGamer.h"
@@ -29,12 +30,14 @@
 #include "game/hud/NormalGamePanel.h"
 #include "game/hud/SurvivalPatternGamePanel.h"
 #include "game/hud/Talking.h"
+#include "game/player/PlayerBase.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
 #include "game/stage/LifeBarMgr.h"
 #include "game/stage/MapLayer.h"
 #include "game/stage/StageLayout.h"
 #include "game/stage/StageTable.h"
 #include "game/widget/UIBaseLayer.h"
+#include "game/widget/UiUtil.h"
 
 #include <functional>
 
@@ -140,7 +143,21 @@ void GrivoGameMgr::LoadSceneModeData(int sceneId)
     BKSetIntegerForKey(SettingKey::kBombsUsedInStage, 0);
     BKSetIntegerForKey(SettingKey::kShieldsUsedInStage, 0);
     engine::TextureCache::removeUnused();
+    prepareFirstUses();
     m_run.loaded = true;
+}
+
+// What is loaded here stays in the caches while the stage lasts: unused textures are dropped only as it ends.
+void GrivoGameMgr::prepareFirstUses() const
+{
+    BoomLayer::shareBoomLayer()->prepareEffects();
+    std::vector<std::string> pictures = loadBigSkillEffect();
+    if (const PlayerBase* plane = localPlayer())
+        std::ranges::move(plane->loadBigSkillPictures(), std::back_inserter(pictures));
+    if (!SceneId::isEndless(m_run.sceneId))
+        pictures.insert(pictures.end(), UiUtil::bossWarningPictures().begin(), UiUtil::bossWarningPictures().end());
+    for (const std::string& picture : pictures)
+        engine::Renderer::shared().upload(engine::TextureCache::load(picture));
 }
 
 void GrivoGameMgr::addPlayLayers()

@@ -30,6 +30,10 @@ constexpr float kArrowRunSeconds = 1;
 constexpr float kArrowStartDistance = 200;
 constexpr float kArrowEndDistance = 80;
 constexpr std::array<Vec2, 4> kArrowSides{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+constexpr const char* kWarningBackground = "dp/ui2/warn_bg.png";
+constexpr const char* kWarningForeground = "dp/ui2/warn_fg.png";
+constexpr const char* kWarningArrow = "dp/ui2/warn_sp.png";
+constexpr std::array kWarningPictures{kWarningBackground, kWarningForeground, kWarningArrow};
 
 struct PlaneName {
     int itemId;
@@ -82,16 +86,21 @@ bool UiUtil::isLeftGestures(Vec2 current, Vec2 start)
 
 Node* UiUtil::showBossWarningTip()
 {
-    Sprite* background = spriteOf("dp/ui2/warn_bg.png");
+    Sprite* background = spriteOf(kWarningBackground);
     background->setPosition(kWarningPosition);
     Action* flash = sequence(callWithNode(actionBossWarningPreFrame), delay(kFlashDarkSeconds),
                              fadeTo(kFlashOnSeconds, kOpaque), fadeTo(kFlashFadeSeconds, 0), delay(kFlashGapSeconds));
     background->runAction(sequence(repeat(flash, kWarningFlashes), callWithNode(actionBossWarningTipEnd)));
 
-    Sprite* foreground = addCentred(*background, spriteOf("dp/ui2/warn_fg.png"), 1);
+    Sprite* foreground = addCentred(*background, spriteOf(kWarningForeground), 1);
     for (const Vec2 side : kArrowSides)
         foreground->addChild(createWarningArrow(background->getContentSize().centre(), side), -1);
     return background;
+}
+
+std::span<const char* const> UiUtil::bossWarningPictures()
+{
+    return kWarningPictures;
 }
 
 Node* UiUtil::createWarningArrow(Vec2 centre, Vec2 side)
@@ -99,7 +108,7 @@ Node* UiUtil::createWarningArrow(Vec2 centre, Vec2 side)
     const Vec2 start = centre + side * kArrowStartDistance;
     const Vec2 end = centre + side * kArrowEndDistance;
 
-    Sprite* arrow = spriteOf("dp/ui2/warn_sp.png");
+    Sprite* arrow = spriteOf(kWarningArrow);
     arrow->setFlipX(side.x > 0);
     arrow->setFlipY(side.y < 0);
     arrow->setPosition(start);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <span>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
 
     /// A new banner, for the caller to add. It flashes for five seconds, then stays in the tree, invisible.
     static engine::Node* showBossWarningTip();
+    /// The pictures that the boss warning shows.
+    static std::span<const char* const> bossWarningPictures();
 
     /// The analytics name of the plane with that item id; null for any other id.
     static const char* getPlaneNameByTag(int itemId);

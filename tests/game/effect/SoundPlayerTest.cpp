@@ -22,6 +22,22 @@ TEST_F(SoundPlayerTest, PlaysAFileOfThePackageForEveryKnownIdAndNothingForTheRes
     }
 }
 
+TEST_F(SoundPlayerTest, LoadsEveryEffectAheadWhileSoundIsOnAndNoneWhileItIsOff)
+{
+    KestrixGamer::shareKestrixGamer()->SetSoundOff();
+    m_player->preLoadSound(-1, 0);
+    EXPECT_FALSE(m_player->isPreloaded(SoundId::Alarm));
+
+    KestrixGamer::shareKestrixGamer()->SetSoundOn();
+    m_player->preLoadSound(-1, 0);
+    for (int id = 0; id < 80; ++id) {
+        EXPECT_EQ(m_player->isPreloaded(static_cast<SoundId>(id)),
+                  SoundPlayer::pathOf(static_cast<SoundId>(id)) != nullptr)
+            << id;
+    }
+    EXPECT_EQ(countSounds(""), 0);
+}
+
 TEST_F(SoundPlayerTest, StartsNothingWhileSoundIsOff)
 {
     KestrixGamer::shareKestrixGamer()->SetSoundOff();

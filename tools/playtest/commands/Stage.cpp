@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 namespace playtest {
 namespace {
 
@@ -88,16 +90,18 @@ bool playStage(const Harness::Options& options, const StageOptions& stage, const
         if (const int frame = session.frame() - firstFrame; !shotDirectory.empty() && frame % kFramesBetweenShots == 0)
             session.saveShot(shotDirectory, fmt::format("{:02}-{:03}", stage.sceneId, frame / kFramesPerSecond));
     });
+    const auto started = std::chrono::steady_clock::now();
     const Outcome outcome = Autopilot(session, options.seed, stage.idle).fly(kTimeoutSeconds);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     const int kills = manager.GetEnemyDestroyed();
     session.quit();
 
     fmt::print("{:.2f} bars of blood lost\n", record.damage());
     fmt::print(R"({{"scene":{},"seed":{},"outcome":"{}","seconds":{:.1f},"kills":{},"deaths":{},"coins":{},)"
-               R"("errors":{},"state":"{:016x}","updateMsP99":{:.3f}{}}})"
+               R"("errors":{},"state":"{:016x}","updateMsP99":{:.3f},"stageWallSeconds":{:.3f}{}}})"
                "\n",
                stage.sceneId, options.seed, nameOf(outcome), record.seconds(), kills, record.deaths(), coins,
-               session.errors().size(), record.state(), record.updateMsP99(),
+               session.errors().size(), record.state(), record.updateMsP99(), wall.count(),
                stage.draw ? fmt::format(R"(,"drawCallsP99":{})", record.drawCallsP99()) : "");
     return outcome != Outcome::Timeout && session.errors().empty();
 }
