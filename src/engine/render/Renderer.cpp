@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace engine {
@@ -221,6 +222,8 @@ void Renderer::begin(const Viewport& viewport, Size area, Color4 background)
     describeAttribute(kPosition, 2, GL_FLOAT, vertices + offsetof(Vertex, position));
     describeAttribute(kTexel, 2, GL_FLOAT, vertices + offsetof(Vertex, texel));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, vertices + offsetof(Vertex, color));
+    if (std::exchange(m_warmUpPending, false))
+        drawMissingKinds();
 }
 
 void Renderer::end()
@@ -256,6 +259,39 @@ void Renderer::flush()
                    nullptr);
     m_queue.clear();
     ++m_drawCalls;
+    m_drawnKinds.set(kindOf(m_mixing, *m_texture));
+}
+
+std::size_t Renderer::kindOf(Mixing mixing, const Texture& texture)
+{
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return (static_cast<std::size_t>(mixing) * 2 + static_cast<std::size_t>(texture.format())) * 4
+           + (isPowerOfTwo(texture.size().width) ? 2 : 0) + (isPowerOfTwo(texture.size().height) ? 1 : 0);
+}
+
+void Renderer::drawMissingKinds()
+{
+    // A quad of no area rasterises nothing, but the renderer still readies all it needs to draw it.
+    constexpr int kPowerOfTwoSide = 2;
+    constexpr int kOtherSide = 3;
+    const int drawCalls = m_drawCalls;
+    for (const Mixing mixing : {Mixing::None, Mixing::Normal, Mixing::Additive}) {
+        for (const PixelFormat format : {PixelFormat::Rgba8888, PixelFormat::Rgba4444}) {
+            for (const int width : {kPowerOfTwoSide, kOtherSide}) {
+                for (const int height : {kPowerOfTwoSide, kOtherSide}) {
+                    const RefPtr<Texture> texture = Texture::create(Image(width, height, Color4()), format);
+                    if (m_drawnKinds.test(kindOf(mixing, *texture)))
+                        continue;
+                    m_texture = texture;
+                    m_mixing = mixing;
+                    m_queue.push_back({});
+                    flush();
+                }
+            }
+        }
+    }
+    m_texture.reset();
+    m_drawCalls = drawCalls;
 }
 
 void Renderer::applyClip()

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     /// Sends a texture to the GPU now rather than when it is first drawn, once drawing has begun; does nothing
     /// before that or for null. Outside `begin` and `end` only.
     void upload(Texture* texture);
+    /// Has the next frame draw, invisibly, one quad of each kind of drawing not yet done: each blending with each
+    /// pixel format and each mix of power-of-two sides. A software renderer builds its code for a kind at first use,
+    /// which can cost a frame in the middle of a fight; this moves that cost to where it is asked for.
+    void warmUp() { m_warmUpPending = true; }
 
     /// Clears the bound frame buffer and maps `area` design pixels onto `viewport`. `prepare` must have succeeded.
     void begin(const Viewport& viewport, Size area, Color4 background);
@@ -69,6 +74,8 @@ private:
     bool isOutOfSight(const Quad& quad) const;
     void flush();
     void applyClip();
+    void drawMissingKinds();
+    static std::size_t kindOf(Mixing mixing, const Texture& texture);
 
     std::function<bool()> m_makeContext;
     unsigned m_program = 0;
@@ -82,6 +89,10 @@ private:
     RefPtr<Texture> m_texture;
     Mixing m_mixing = Mixing::Normal;
     int m_drawCalls = 0;
+    bool m_warmUpPending = false;
+    /// By `kindOf`: three blendings, two pixel formats, and each side a power of two or not.
+    static constexpr std::size_t kKinds = 3 * 2 * 2 * 2;
+    std::bitset<kKinds> m_drawnKinds;
 };
 
 } // namespace engine

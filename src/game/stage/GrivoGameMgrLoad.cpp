@@ -158,6 +158,7 @@ void GrivoGameMgr::prepareFirstUses() const
         pictures.insert(pictures.end(), UiUtil::bossWarningPictures().begin(), UiUtil::bossWarningPictures().end());
     for (const std::string& picture : pictures)
         engine::Renderer::shared().upload(engine::TextureCache::load(picture));
+    engine::Renderer::shared().warmUp();
 }
 
 void GrivoGameMgr::addPlayLayers()

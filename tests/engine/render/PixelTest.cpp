@@ -1,4 +1,5 @@
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSlice.h"
@@ -101,6 +102,17 @@ TEST_F(Pixels, SpritesOfOneTextureTakeOneCallAndAnEmptyOneDrawsOnlyItsChildren)
     }
     EXPECT_EQ(draw(), 1);
     EXPECT_EQ(at(0, 0), kLowerLeft);
+}
+
+TEST_F(Pixels, AWarmUpShowsNothingAndCountsNoDrawCall)
+{
+    add(square(kUpperLeft, {50, 50}));
+    Renderer::shared().warmUp();
+    const Image frame = screenshot();
+    EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+    EXPECT_EQ(frame.at(50, 959 - 50), kUpperLeft);
+    EXPECT_EQ(frame.at(0, 959), kNothing);
+    EXPECT_EQ(frame.at(300, 959 - 300), kNothing);
 }
 
 TEST_F(Pixels, BlendingTintAndFourBitTextures)
