@@ -45,6 +45,9 @@ struct State {
     bool musicPaused = false;
     float musicVolume = 1;
     float effectsVolume = 1;
+    /// The limiter's present gain, touched only by the audio thread while the device is open; each opening starts at
+    /// full gain, so that a reopened device does not inherit the turn-down of the last one.
+    float limiterGain = 1;
 };
 
 State& state()
@@ -54,11 +57,11 @@ State& state()
 }
 
 /// Runs on the audio thread: turns the whole mix down just enough that it never clips, and slowly up again.
-void limit(void* /*context*/, Uint8* stream, int bytes)
+void limit(void* context, Uint8* stream, int bytes)
 {
     constexpr float kCeiling = 0.95F;
     constexpr float kRecoveryPerSample = 1.0F / (kSampleRate * kChannels);
-    static float gain = 1;
+    float& gain = *static_cast<float*>(context);
     for (float& sample : std::span(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float))) {
         gain = std::min({gain + kRecoveryPerSample, 1.0F, kCeiling / std::max(std::abs(sample), kCeiling)});
         sample *= gain;
@@ -126,7 +129,8 @@ bool open()
         return false;
     }
     Mix_AllocateChannels(kVoices);
-    Mix_SetPostMix(limit, nullptr);
+    state().limiterGain = 1;
+    Mix_SetPostMix(limit, &state().limiterGain);
     state().open = true;
     state().effects.clear();
     applyVolumes();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -45,11 +46,28 @@ void main()
     gl_FragColor = texture2D(picture, sampleAt) * tint;
 })";
 
+/// The compiler's own words on `shader`, which it may leave empty.
+std::string compilerMessage(GLuint shader)
+{
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::string message(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    if (!message.empty())
+        glGetShaderInfoLog(shader, length, nullptr, message.data());
+    message.resize(std::strlen(message.c_str()));
+    return message;
+}
+
 void attachShader(GLuint program, GLenum kind, const char* source)
 {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled)
+        logError("OpenGL did not compile the sprite's {} shader: {}", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                 compilerMessage(shader));
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }

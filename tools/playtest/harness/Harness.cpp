@@ -51,7 +51,7 @@ TemporaryDirectory::~TemporaryDirectory()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-/// The texture loader logs from its own thread, hence the lock.
+/// The texture loader logs from its own thread, hence the lock, which every reader and writer of the record takes.
 struct Harness::Record {
     std::mutex mutex;
     std::vector<std::string> log;
@@ -77,7 +77,10 @@ Harness::Harness(const Options& options)
         if (echo || isError || isPlace)
             fmt::print(stderr, "{}{}\n", isError ? "error: " : "", line);
     });
-    engine::Audio::setEffectListener([this](std::string_view name) { ++m_record->sounds[std::string(name)]; });
+    engine::Audio::setEffectListener([this](std::string_view name) {
+        const std::lock_guard lock(m_record->mutex);
+        ++m_record->sounds[std::string(name)];
+    });
     engine::Clock::simulate(kClockStartMilliseconds + options.seed * kClockMillisecondsPerSeed);
     engine::TextureCache::setDeterministic(true);
     srand48(options.seed);
@@ -248,6 +251,7 @@ std::vector<std::string> Harness::takeErrors()
 
 int Harness::countSounds(std::string_view part) const
 {
+    const std::lock_guard lock(m_record->mutex);
     int total = 0;
     for (const auto& [name, count] : m_record->sounds)
         total += name.find(part) != std::string::npos ? count : 0;
