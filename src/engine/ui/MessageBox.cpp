@@ -24,8 +24,7 @@ public:
         if (!titleView || !textView || !button)
             return false;
 
-        if (!title.empty())
-            titleView->setText(title);
+        titleView->setText(title);
         textView->setText(text);
         button->onTap([this] { removeFromParent(); });
         setTouchPriority(std::numeric_limits<int>::min());

@@ -53,12 +53,15 @@ void GlidingBoss::WalkUpdate()
         m_walkPosition += m_velocity;
         --m_stepsLeft;
     }
+    // The arrival is reported before the form is placed: a walk that the call-back starts sets out from where the
+    // form stood on the last frame, and the form is placed at that start.
+    if (m_stepsLeft <= 0) {
+        m_velocity = {};
+        m_walking = false;
+        unschedule(&GlidingBoss::WalkUpdate);
+        runCallback();
+    }
     followWalk(m_walkPosition);
-    if (m_stepsLeft > 0)
-        return;
-    m_walking = false;
-    unschedule(&GlidingBoss::WalkUpdate);
-    runCallback();
 }
 
 void GlidingBoss::runCallback()

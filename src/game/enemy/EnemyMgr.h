@@ -11,6 +11,7 @@
 namespace engine {
 class SpriteBatch;
 }
+struct EnemyRule;
 struct StrategyRule;
 
 /// In order of entry.
@@ -46,6 +47,14 @@ public:
     EnemyNode* GenerateEnemyWithRule(StrategyGroup group);
     EnemyNode* GenerateEnemyWithRule(int enemyRuleIndex);
     EnemyNode* createEnemyById(int enemyRuleIndex);
+
+    /// Builds the turret of one mount; null when it cannot be built.
+    using TurretBuilder = WeaponNode* (*)(int enemyId, const BatteryRule* battery);
+    /// Mounts the rule's turrets in order, as `createEnemyById` does. It stops, with a log line, at the first mount
+    /// whose battery is missing or whose turret is not built, so that the barrages of the enemy's group, which go to
+    /// the turrets by their place in the list, still reach the turrets that they were written for.
+    static void mountTurrets(EnemyNode& enemy, const EnemyRule& rule, TurretBuilder build = &WeaponNode::create);
+
     /// Shows, lists and announces the unit. False, with a log line, when it cannot be drawn.
     bool addEnemyToScene(EnemyNode* enemy);
 

@@ -26,18 +26,6 @@ const RuleNpc& rules()
     return *RuleNpc::shareRulesEngine();
 }
 
-void mountTurrets(EnemyNode& enemy, const EnemyRule& rule)
-{
-    for (const EnemyRule::Mount& mount : ruleEntries(rule.mounts)) {
-        const BatteryRule* battery = rules().GetBatteryRuleById(mount.batteryIndex);
-        if (!battery) {
-            engine::logError("EnemyMgr::createEnemyById GetBatteryRuleById err index is {}", mount.batteryIndex);
-            return;
-        }
-        enemy.addWeaponNode(WeaponNode::create(rule.enemyId, battery), {mount.x, mount.y});
-    }
-}
-
 TrackNode* segmentOf(const StrategyRule& record)
 {
     const TrackRule* track = rules().GetTrackRuleById(record.trackIndex);
@@ -109,6 +97,23 @@ void armTurrets(EnemyNode& enemy, const StrategyRule& orders)
 }
 
 } // namespace
+
+void EnemyMgr::mountTurrets(EnemyNode& enemy, const EnemyRule& rule, TurretBuilder build)
+{
+    for (const EnemyRule::Mount& mount : ruleEntries(rule.mounts)) {
+        const BatteryRule* battery = rules().GetBatteryRuleById(mount.batteryIndex);
+        if (!battery) {
+            engine::logError("EnemyMgr::createEnemyById GetBatteryRuleById err index is {}", mount.batteryIndex);
+            return;
+        }
+        WeaponNode* turret = build(rule.enemyId, battery);
+        if (!turret) {
+            engine::logError("EnemyMgr::createEnemyById Weapon create err! the index is {}", mount.batteryIndex);
+            return;
+        }
+        enemy.addWeaponNode(turret, {mount.x, mount.y});
+    }
+}
 
 EnemyNode* EnemyMgr::createEnemyById(int enemyRuleIndex)
 {

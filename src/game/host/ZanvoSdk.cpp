@@ -47,11 +47,24 @@ const char* fill(std::span<char> buffer, const std::string& text)
     return buffer.data();
 }
 
-int queryFreeSize(const char* name)
+/// The host's int, logged; 0 without a log line when the method is not found.
+int queryInt(StaticMethod method, const char* name)
 {
-    const int size = deviceMethod(name, kGivesInt).callInt();
-    engine::log("{} ret = {}", name, size);
-    return size;
+    if (!method)
+        return 0;
+    const int answer = method.callInt();
+    engine::log("{} ret = {}", name, answer);
+    return answer;
+}
+
+/// The host's text in `buffer`, logged; the empty buffer without a log line when the method is not found.
+const char* queryText(StaticMethod method, const char* name, std::span<char> buffer)
+{
+    if (!method)
+        return fill(buffer, {});
+    const char* text = fill(buffer, method.callString());
+    engine::log("{} ret = {}", name, text);
+    return text;
 }
 
 void reportCoinMovement(const char* name, const char* reason, int amount, int total)
@@ -79,35 +92,38 @@ void ZanvoSdkOsVibrateStart(int duration)
 
 int ZanvoSdkOsGetSdCardExist()
 {
-    const int exists = deviceMethod("ZanvoSdkOsGetSdCardExist", kGivesBoolean).callBoolean() ? 1 : 0;
-    engine::log("ZanvoSdkOsGetSdCardExist ret = {}", exists);
+    const char* name = "ZanvoSdkOsGetSdCardExist";
+    StaticMethod method = deviceMethod(name, kGivesBoolean);
+    if (!method)
+        return 0;
+    const int exists = method.callBoolean() ? 1 : 0;
+    engine::log("{} ret = {}", name, exists);
     return exists;
 }
 
 const char* ZanvoSdkOsGetSdCardPath()
 {
     static std::array<char, kStoragePathBytes> buffer;
-    const char* path = fill(buffer, deviceMethod("ZanvoSdkOsGetSdCardPath", kGivesText).callString());
-    engine::log("ZanvoSdkOsGetSdCardPath ret = {}", path);
-    return path;
+    const char* name = "ZanvoSdkOsGetSdCardPath";
+    return queryText(deviceMethod(name, kGivesText), name, buffer);
 }
 
 int ZanvoSdkOsGetSdFreeSize()
 {
-    return queryFreeSize("ZanvoSdkOsGetSdFreeSize");
+    const char* name = "ZanvoSdkOsGetSdFreeSize";
+    return queryInt(deviceMethod(name, kGivesInt), name);
 }
 
 int ZanvoSdkOsGetRomFreeSize()
 {
-    return queryFreeSize("ZanvoSdkOsGetRomFreeSize");
+    const char* name = "ZanvoSdkOsGetRomFreeSize";
+    return queryInt(deviceMethod(name, kGivesInt), name);
 }
 
 const char* ZanvoSdkOsGetPhoneModel()
 {
     static std::array<char, kPhoneModelBytes> buffer;
-    const char* model = fill(buffer, activityMethod("getPhoneModel", kGivesText).callString());
-    engine::log("ZanvoSdkOsGetPhoneModel ret = {}", model);
-    return model;
+    return queryText(activityMethod("getPhoneModel", kGivesText), "ZanvoSdkOsGetPhoneModel", buffer);
 }
 
 void ZanvoSdkOsLogin()

@@ -164,13 +164,18 @@ TEST_F(WidgetTest, ABarFillsFromItsLeftEdge)
 
 TEST_F(WidgetTest, TheMessageBoxIsModalAndOutlastsAChangeOfScene)
 {
-    writeFile(std::string(kMessageBoxLayout), R"({"widgets": [{"label": "title"}, {"label": "text"},
+    writeFile(std::string(kMessageBoxLayout), R"({"widgets": [{"label": "title", "text": "提示"}, {"label": "text"},
         {"button": "ok", "picture": "red.png", "at": [400, 400]}]})");
     watch(show(kButton).find("b"));
     m_group->setTouchPriority(-1000);
+    const auto shownTitle = [] {
+        return dynamic_cast<Widget&>(*currentMessageBox()->getChildren().front()).find<TextView>("title")->getText();
+    };
 
     showMessageBox("first", "");
+    EXPECT_EQ(shownTitle(), "");
     showMessageBox("second", "Tip:");
+    EXPECT_EQ(shownTitle(), "Tip:");
     tap({200, 200});
     EXPECT_EQ(takeEvents(), "");
     tap({400, 400});

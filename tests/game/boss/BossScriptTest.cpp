@@ -267,6 +267,36 @@ TEST_F(BossScriptTest, AUboatWithoutAWingAnswersAtOnceAndWalksByWholeFrames)
     }
 }
 
+TEST_F(BossScriptTest, AWalkReportsItsEndBeforeTheBodyTakesItsLastStep)
+{
+    for (const int stage : {kUboatStage, kHawkStage}) {
+        enter(stage);
+        manager().Skipupdate();
+        auto& boss = form<GlidingBoss>();
+        // 1 px a frame.
+        boss.SetWalkSpeed(60);
+        const Vec2 start = boss.getBodyPosition();
+        const int startFrame = frame();
+        Vec2 seenAtEnd;
+        int turnFrame = 0;
+        int arrival = 0;
+        boss.WalkTo(start.x, start.y + 30, [&] {
+            seenAtEnd = boss.getBodyPosition();
+            turnFrame = frame();
+            EXPECT_FALSE(boss.IsWalking());
+            // The next walk starts where the body stands, one step short of the first walk's end.
+            boss.WalkTo(start.x, start.y, [&] { arrival = frame(); });
+        });
+        ASSERT_TRUE(waitUntil([&] { return arrival != 0; }, 5)) << "stage " << stage;
+        // The counter moves on after each frame, so the 30th frame counts 29.
+        EXPECT_EQ(turnFrame - startFrame, 29) << "stage " << stage;
+        EXPECT_THAT(seenAtEnd, IsNear(start.x, start.y + 29, 0.01)) << "stage " << stage;
+        EXPECT_EQ(arrival - turnFrame, 29) << "stage " << stage;
+        EXPECT_THAT(boss.getBodyPosition(), IsNear(start.x, start.y, 0.01)) << "stage " << stage;
+        EXPECT_FALSE(boss.IsWalking());
+    }
+}
+
 TEST_F(BossScriptTest, TheHawkIsSilentAtFirstThenOpensItsHeadAndBreaksUpInTwoStages)
 {
     enter(kHawkStage);

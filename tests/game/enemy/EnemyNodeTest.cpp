@@ -1,6 +1,8 @@
 #include "EnemyFixture.h"
 #include "game/stage/LifeBar.h"
 
+#include <fmt/core.h>
+
 using engine::Vec2;
 using testing::ElementsAre;
 
@@ -21,6 +23,15 @@ protected:
         batteries.push_back(battery);
     }
 };
+
+/// The turret that `failingBuilder` does not build, counted from 1; 0 builds them all.
+int failingTurret = 0;
+int builtTurrets = 0;
+
+WeaponNode* failingBuilder(int enemyId, const BatteryRule* battery)
+{
+    return ++builtTurrets == failingTurret ? nullptr : WeaponNode::create(enemyId, battery);
+}
 
 } // namespace
 
@@ -83,6 +94,35 @@ TEST_F(EnemyNodeTest, TurretsRestartOnTheLongestCycleOfTheirBarragesUnlessTheUni
     wait(3);
     EXPECT_EQ(enemy->getPosition(), place);
     EXPECT_EQ(enemyBullets().size(), 4U);
+}
+
+TEST_F(EnemyNodeTest, MountingStopsAtTheFirstTurretThatIsNotBuilt)
+{
+    EnemyRule type = typeOf(kFighter);
+    for (const std::int16_t x : {-20, 0, 20})
+        mountTurret(type, x, 0);
+    send(type);
+    start(rules.encode());
+    const EnemyRule& rule = *RuleNpc::shareRulesEngine()->GetEnemyRuleById(0);
+
+    // Each later barrage of the group then finds no turret, rather than the turret of the next mount.
+    const std::pair<int, std::vector<float>> cases[] = {{0, {-20, 0, 20}}, {1, {}}, {2, {-20}}, {3, {-20, 0}}};
+    for (const auto& [failing, mounted] : cases) {
+        failingTurret = failing;
+        builtTurrets = 0;
+        engine::RefPtr<EnemyNode> enemy(EnemyNode::create(&rule));
+        EnemyMgr::mountTurrets(*enemy, rule, &failingBuilder);
+        std::vector<float> places;
+        for (const auto& turret : enemy->getWeaponList())
+            places.push_back(turret->getPosition().x);
+        EXPECT_EQ(places, mounted) << "turret " << failing << " not built";
+        EXPECT_EQ(builtTurrets, failing == 0 ? 3 : failing);
+        const std::vector<std::string> expected;
+        EXPECT_EQ(takeErrors(), failing == 0
+                                    ? expected
+                                    : std::vector<std::string>{fmt::format(
+                                        "EnemyMgr::createEnemyById Weapon create err! the index is {}", failing - 1)});
+    }
 }
 
 TEST_F(EnemyNodeTest, HitsBreakItBelowHalfItsLifeAndKillItOnce)

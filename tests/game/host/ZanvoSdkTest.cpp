@@ -51,6 +51,8 @@ TEST_F(WithoutHost, EveryCallGivesItsDefault)
     EXPECT_EQ(countLogLines("ZanvoSdkOsWixinShare path is  = /截图/shot.jpg"), 1);
     EXPECT_EQ(countLogLines("getStaticMethodInfo get result"), 1);
     EXPECT_EQ(countLogLines("begin call"), 0);
+    // A query whose method is not found answers at once, without its result line.
+    EXPECT_EQ(countLogLines(" ret = "), 0);
 }
 
 TEST_F(HostBridge, EveryProcedureArrivesWithItsArguments)
@@ -70,6 +72,7 @@ TEST_F(HostBridge, QueriesGiveTheHostsAnswers)
     EXPECT_EQ(ZanvoSdkOsGetSdCardExist(), 1);
     EXPECT_EQ(ZanvoSdkOsGetSdFreeSize(), 4096);
     EXPECT_EQ(ZanvoSdkOsGetRomFreeSize(), 512);
+    EXPECT_EQ(countLogLines("ZanvoSdkOsGetSdFreeSize ret = 4096"), 1);
 
     setAnswer("/存储卡");
     const char* path = ZanvoSdkOsGetSdCardPath();
@@ -80,6 +83,14 @@ TEST_F(HostBridge, QueriesGiveTheHostsAnswers)
     setAnswer(nullptr);
     EXPECT_EQ(ZanvoSdkOsGetSdCardPath(), path);
     EXPECT_STREQ(path, "");
+    EXPECT_EQ(countLogLines(" ret = "), 6);
+
+    // A failed lookup still empties the answer of the last call.
+    setAnswer("/存储卡");
+    ZanvoSdkOsGetSdCardPath();
+    useClassLoader("getPlatformClassLoader");
+    EXPECT_STREQ(ZanvoSdkOsGetSdCardPath(), "");
+    EXPECT_EQ(countLogLines(" ret = "), 7);
 }
 
 TEST_F(HostBridge, AScreenshotIsSharedFromAWritableDirectoryOfAnyLength)
