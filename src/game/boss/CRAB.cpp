@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/boss/BossRuleCheck.h"
+#include "game/data/DesignSize.h"
 #include "game/effect/WaterLayer.h"
 #include "game/enemy/WeaponNode.h"
 #include "game/stage/GrivoGameMgr.h"
@@ -13,7 +14,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFrameMilliseconds = 16.666666f;
+constexpr float kFrameMilliseconds = 1000.0f / kFramesPerSecond;
 constexpr std::size_t kSpinningParts[] = {6, 7};
 constexpr float kSpinPerFrame = 40;
 
