@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/DesignSize.h"
 #include "playtest/harness/Harness.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ namespace fuzz {
 using Bytes = std::span<const std::uint8_t>;
 
 /// One step of the game.
-inline constexpr float kFrameTime = 1.0F / 60;
+inline constexpr float kFrameTime = 1.0F / kFramesPerSecond;
 
 playtest::Harness& host();
 

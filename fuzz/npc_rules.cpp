@@ -20,7 +20,7 @@ constexpr int kShotPower = 150;
 constexpr int kPlayerBulletLook = 7;
 constexpr int kFramesBetweenVolleys = 30;
 /// Appearance times are squeezed into the run, or the first large one would hold the timeline back.
-constexpr int kLastAppearance = kFrames * 1000 / 60 / 2;
+constexpr int kLastAppearance = kFrames * 1000 / kFramesPerSecond / 2;
 
 std::string prepared(fuzz::Bytes data)
 {

@@ -11,6 +11,9 @@ class Director {
 public:
     static Director& shared();
 
+    /// The steps in a second until the application says otherwise.
+    static constexpr int kDefaultFramesPerSecond = 60;
+
     /// The design resolution: the size that is stretched over the view.
     Size getWinSize() const { return m_designSize; }
     void setDesignResolution(Size size) { m_designSize = size; }
@@ -48,9 +51,9 @@ private:
     void discardStack();
     void changeScene();
 
-    // A portrait phone at sixty frames a second, until the application says otherwise.
+    // A portrait phone, until the application says otherwise.
     static constexpr Size kDefaultDesignSize{640, 960};
-    static constexpr double kDefaultFrameInterval = 1.0 / 60;
+    static constexpr double kDefaultFrameInterval = 1.0 / kDefaultFramesPerSecond;
 
     Size m_designSize = kDefaultDesignSize;
     double m_frameInterval = kDefaultFrameInterval;

@@ -95,10 +95,11 @@ AnimationSprite* BossForm::addPicture(const std::string& sheet, Vec2 position, i
     sprite->setPosition(position);
     sprite->setVisible(true);
 
-    const int scene = GrivoGameMgr::shareGrivoGameMgr()->GetCurrentScene();
-    if (scene == m_traits.magentaScene)
+    const BossStage* stage = findBossStage(GrivoGameMgr::shareGrivoGameMgr()->GetCurrentScene());
+    const BossTint tint = stage && stage->kind == m_traits.kind ? stage->tint : BossTint::None;
+    if (tint == BossTint::Magenta)
         sprite->setColor(kMagenta);
-    else if (scene == m_traits.yellowScene)
+    else if (tint == BossTint::Yellow)
         sprite->setColor(kYellow);
     addChild(sprite, z);
     return sprite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boss/BossBase.h"
+#include "game/boss/BossStage.h"
 #include "game/data/rule/RuleRecords.h"
 
 #include <string>
@@ -77,8 +78,7 @@ protected:
     /// The values in which the kinds differ.
     struct Traits {
         const char* name;
-        int magentaScene; ///< A boss that returns in these two scenes is tinted.
-        int yellowScene;
+        BossKind kind;         ///< Picks the tint of its pictures from the stage table.
         float firstBlastDelay; ///< Of a phase change.
     };
 

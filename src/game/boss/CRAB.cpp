@@ -3,6 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/SpriteBatch.h"
 #include "game/boss/BossRuleCheck.h"
+#include "game/boss/BossStage.h"
+#include "game/data/DesignSize.h"
 #include "game/effect/WaterLayer.h"
 #include "game/enemy/WeaponNode.h"
 #include "game/stage/GrivoGameMgr.h"
@@ -13,15 +15,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFrameMilliseconds = 16.666666f;
+constexpr float kFrameMilliseconds = 1000.0f / kFramesPerSecond;
 constexpr std::size_t kSpinningParts[] = {6, 7};
 constexpr float kSpinPerFrame = 40;
 
 constexpr const char* kFootprintImage = "role/boss/0/ex/pt/se.jpeg";
 constexpr int kFootprintOpacity = 100;
 constexpr float kFootprintEndY = -200;
-/// There the crab wades, and splashes instead of leaving prints.
-constexpr int kWadingScene = 17;
 /// The step rate of the small crab, whose feet are placed differently.
 constexpr int kSmallCrabRate = 50;
 
@@ -49,7 +49,7 @@ void showFrame(AnimationSprite& sprite, int frame)
 } // namespace
 
 CRAB::CRAB()
-    : BossForm({.name = "CRAB", .magentaScene = 7, .yellowScene = 17, .firstBlastDelay = 0.01f})
+    : BossForm({.name = "CRAB", .kind = BossKind::Crab, .firstBlastDelay = 0.01f})
 {
 }
 
@@ -213,7 +213,8 @@ void CRAB::stepPart(std::size_t index, std::size_t frame)
 void CRAB::leaveFootprint(std::size_t part, Vec2 partPosition)
 {
     const Vec2 foot = partPosition + Vec2{footOffset(part, m_motion.fps), 0};
-    if (GrivoGameMgr::shareGrivoGameMgr()->GetCurrentScene() == kWadingScene) {
+    if (const BossStage* stage = findBossStage(GrivoGameMgr::shareGrivoGameMgr()->GetCurrentScene());
+        stage && stage->wades) {
         WaterLayer::shareWaterLayer()->Play(SplashKind::Large, foot);
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/boss/GlidingBoss.h"
 
+#include "game/data/DesignSize.h"
 #include "game/enemy/WeaponNode.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFramesPerSecond = 60;
 constexpr int kSpeedWithParts = 100;
 constexpr int kSpeedWithoutParts = 1000;
 

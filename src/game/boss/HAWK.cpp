@@ -45,7 +45,7 @@ void showTinted(AnimationSprite& sprite, engine::Color tint)
 } // namespace
 
 HAWK::HAWK()
-    : GlidingBoss({.name = "HAWK", .magentaScene = 11, .yellowScene = 16, .firstBlastDelay = kPhaseBlastInterval})
+    : GlidingBoss({.name = "HAWK", .kind = BossKind::Hawk, .firstBlastDelay = kPhaseBlastInterval})
 {
 }
 

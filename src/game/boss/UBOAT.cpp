@@ -39,7 +39,7 @@ void showAtDepth(engine::Sprite& sprite, float scale, int alpha)
 } // namespace
 
 UBOAT::UBOAT()
-    : GlidingBoss({.name = "UBOAT", .magentaScene = 8, .yellowScene = 13, .firstBlastDelay = kPhaseBlastInterval})
+    : GlidingBoss({.name = "UBOAT", .kind = BossKind::Uboat, .firstBlastDelay = kPhaseBlastInterval})
 {
 }
 

@@ -4,5 +4,7 @@
 inline constexpr float kDesignWidth = 640;
 inline constexpr float kDesignHeight = 960;
 
+/// The steps of the game in one second.
+inline constexpr int kFramesPerSecond = 60;
 /// The seconds of one frame.
-inline constexpr double kFrameInterval = 1.0 / 60;
+inline constexpr double kFrameInterval = 1.0 / kFramesPerSecond;

@@ -40,14 +40,6 @@ const Explosion* explosionOf(BoomKind kind)
     return number >= 0 && number < kBoomKindCount ? &kExplosions[number] : nullptr;
 }
 
-bool isHalo(Halo type)
-{
-    const auto within = [number = static_cast<int>(type)](int first, int last) {
-        return number >= first && number <= last;
-    };
-    return within(0, 8) || within(29, 33) || within(35, 37) || within(50, 59);
-}
-
 } // namespace
 
 BoomLayer* BoomLayer::shareBoomLayer()
@@ -106,7 +98,7 @@ BoomFire* BoomLayer::firePrototype(BoomKind kind)
 
 ZvParticle* BoomLayer::PlayHalo(Halo type, engine::Vec2 point)
 {
-    ZvParticle* effect = isHalo(type) ? createParticle(type) : nullptr;
+    ZvParticle* effect = isAcceptedHalo(type) ? createParticle(type) : nullptr;
     if (effect) {
         addChild(effect, kHaloZ);
         effect->setPosition(point);

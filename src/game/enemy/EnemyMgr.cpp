@@ -5,6 +5,7 @@
 #include "game/data/Random.h"
 #include "game/data/rule/RuleNpc.h"
 #include "game/enemy/EnemyPaceHolder.h"
+#include "game/enemy/EnemyRuleFiles.h"
 #include "game/enemy/EnemySheet.h"
 
 #include <utility>
@@ -14,7 +15,6 @@ namespace {
 /// Added to an enemy id for the key of its shadows' batch.
 constexpr int kShadowKey = 1000;
 constexpr float kSpawnInterval = 0.5f;
-constexpr int kEndlessRuleCount = 14;
 
 /// A batch is in its layer only while it has something to draw.
 void joinBatch(engine::Node& sprite, engine::SpriteBatch& batch, engine::Layer& layer)
@@ -135,7 +135,7 @@ void EnemyMgr::updateChallenge(float dt)
     m_clock += dt;
     if (m_clock <= kSpawnInterval)
         return;
-    EnemyNode* enemy = GenerateEnemyWithRule(Random::below(kEndlessRuleCount));
+    EnemyNode* enemy = GenerateEnemyWithRule(Random::below(EnemyRuleFiles::kEndlessUnits));
     if (engine::verify(enemy, "EnemyMgr::updateChallenge create enemy err!"))
         addEnemyToScene(enemy);
     m_clock = 0;

@@ -1,5 +1,6 @@
 #include "game/hud/BKGameGuildLayer.h"
 
+#include "game/data/DesignSize.h"
 #include "game/hud/BKTip.h"
 #include "game/hud/StatusBar.h"
 #include "game/stage/GrivoGameMgr.h"
@@ -57,7 +58,6 @@ void BKGameGuildLayer::showTipXuli()
 
 void BKGameGuildLayer::update(float dt)
 {
-    constexpr float kFramesPerSecond = 60;
     constexpr float kPercentPerFrame = 2;
 
     StatusBar* bar = GrivoGameMgr::shareGrivoGameMgr()->getStatusBar();

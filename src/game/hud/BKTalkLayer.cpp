@@ -1,6 +1,7 @@
 #include "game/hud/BKTalkLayer.h"
 
 #include "engine/action/Actions.h"
+#include "game/data/DesignSize.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/effect/SoundPlayer.h"
 #include "game/hud/Talking.h"
@@ -65,7 +66,7 @@ bool BKTalkLayer1::init()
 {
     setPosition(Vec2(0, -148));
     m_background = addAt(*this, anchored(spriteOf("talking/bg.png"), {}), {0, 148});
-    m_title = addAt(*this, spriteOf("talking/title.png"), {-320, 360});
+    m_title = addAt(*this, spriteOf("talking/title.png"), {kScreenCentre.x - kDesignWidth, 360});
     m_portrait = addAt(*this, anchored(spriteOf("talking/girl.png"), {}), {-40, 148});
     m_hint = addAt(*this, spriteOf("talking/skin.png"), {573, 530});
     m_badge = addAt(*this, spriteOf("zhihuibu/14.png"), {370, 573});
@@ -78,7 +79,7 @@ void BKTalkLayer1::do_anim_in()
     SoundPlayer::shareSoundPlayer()->Play(SoundId::StoryPanel);
     m_background->setRotation(kFoldedAngle);
     m_background->runAction(ease(Ease::BackOut, rotateTo(ticks(9), 0)));
-    m_title->runAction(sequence(delay(ticks(9)), ease(Ease::BackOut, moveTo(ticks(6), {320, 360}))));
+    m_title->runAction(sequence(delay(ticks(9)), ease(Ease::BackOut, moveTo(ticks(6), {kScreenCentre.x, 360}))));
     tuneInPortrait(ticks(15), ticks(7), ticks(4));
     m_hint->setOpacity(0);
     if (BKGetIntegerForKey(seenKey().c_str(), -1) != -1)
@@ -98,7 +99,7 @@ void BKTalkLayer1::do_anim_out()
     SoundPlayer::shareSoundPlayer()->Play(SoundId::StoryPanel);
     m_hint->setVisible(false);
     fadeOutSpeaker();
-    m_title->runAction(sequence(delay(ticks(10)), moveTo(ticks(5), {960, 360})));
+    m_title->runAction(sequence(delay(ticks(10)), moveTo(ticks(5), {kScreenCentre.x + kDesignWidth, 360})));
     m_background->runAction(sequence(delay(ticks(15)), rotateTo(ticks(5), kFoldedAngle)));
 }
 
@@ -106,8 +107,8 @@ bool BKTalkLayer2::init()
 {
     setPosition(Vec2(0, -90));
     m_background = addAt(*this, anchored(spriteOf("talking/bg0.png"), {}), {0, 80});
-    m_title = addAt(*this, anchored(spriteOf("talking/title0.png"), {}), {640, 80});
-    m_portrait = addAt(*this, anchored(spriteOf("talking/01a.png"), {1, 0}), {640, 90});
+    m_title = addAt(*this, anchored(spriteOf("talking/title0.png"), {}), {kDesignWidth, 80});
+    m_portrait = addAt(*this, anchored(spriteOf("talking/01a.png"), {1, 0}), {kDesignWidth, 90});
     m_hint = addAt(*this, spriteOf("talking/start.png"), {78, 112});
     m_badge = addAt(*this, spriteOf("quorvane/10.png"), {316, 504});
     do_anim_in();
@@ -133,7 +134,7 @@ void BKTalkLayer2::do_anim_out()
 {
     fadeOutSpeaker();
     m_hint->runAction(sequence(delay(ticks(10)), hide()));
-    m_title->runAction(sequence(delay(ticks(11)), moveTo(ticks(4), {-640, 80})));
+    m_title->runAction(sequence(delay(ticks(11)), moveTo(ticks(4), {-kDesignWidth, 80})));
     m_background->runAction(sequence(delay(ticks(15)), rotateTo(ticks(5), -kFoldedAngle)));
     BKSetIntegerForKey(seenKey().c_str(), 1);
 }

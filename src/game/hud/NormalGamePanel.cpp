@@ -8,6 +8,7 @@
 #include "engine/scene/RadialProgress.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "game/data/DesignSize.h"
 #include "game/data/ItemId.h"
 #include "game/data/PlaneType.h"
 #include "game/data/SceneId.h"
@@ -33,7 +34,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMostLivesShown = 3;
-constexpr double kFrameInterval = 1.0 / 60;
 
 constexpr float kBouncePeriod = 3.2F;
 constexpr float kBounceSeconds = 3;

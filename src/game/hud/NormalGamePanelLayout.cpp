@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "engine/ui/Menu.h"
 #include "game/app/KestrixGamer.h"
+#include "game/data/DesignSize.h"
 #include "game/host/ZanvoSdk.h"
 #include "game/hud/HudButtons.h"
 #include "game/stage/GrivoGameMgr.h"
@@ -19,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTexture = "ui2/anim_and_batch.png";
-constexpr Vec2 kTopLeft{0, 960};
+constexpr Vec2 kTopLeft{0, kDesignHeight};
 constexpr Vec2 kAnchorTopLeft{0, 1};
 constexpr float kInfoBoxHeight = 213;
 constexpr int kGaugeZ = 20;

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/RadialProgress.h"
 #include "engine/ui/MenuItem.h"
+#include "game/data/DesignSize.h"
 #include "game/hud/SurvivalPatternPausePanel.h"
 #include "game/widget/Scenery.h"
 
@@ -45,7 +46,7 @@ void SurvivalPatternGamePanel::show_best_line()
 {
     if (std::exchange(m_bestLineShown, true))
         return;
-    Sprite* line = addAt(*this, anchored(frameSpriteOf("bar/life_best_line.png"), {}), {0, 960}, -1);
+    Sprite* line = addAt(*this, anchored(frameSpriteOf("bar/life_best_line.png"), {}), {0, kDesignHeight}, -1);
     line->runAction(moveTo(kBestLineSeconds, {0, -40}));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SpriteBatch.h"
+#include "game/data/DesignSize.h"
 #include "game/data/Random.h"
 #include "game/data/save/ValueGuard.h"
 #include "game/effect/BoomLayer.h"
@@ -34,8 +35,8 @@ constexpr float kDeathZoomScale = 1.2F;
 constexpr int kCrackCount = 4;
 constexpr int kFirstShatteredCrack = 2;
 /// Cracks keep to the lower half of the screen, away from where enemies come in.
-constexpr int kCrackAreaWidth = 640;
-constexpr int kCrackAreaHeight = 480;
+constexpr int kCrackAreaWidth = static_cast<int>(kDesignWidth);
+constexpr int kCrackAreaHeight = static_cast<int>(kDesignHeight / 2);
 constexpr float kCrackReddenSeconds = 0.1F;
 constexpr float kCrackPaleSeconds = 1;
 constexpr float kCrackFadeSeconds = 10;

@@ -1,6 +1,7 @@
 #include "game/screen/UIFirstDialog.h"
 
 #include "engine/action/Actions.h"
+#include "game/data/DesignSize.h"
 #include "game/data/save/ObscuredSettings.h"
 #include "game/screen/FrontScreen.h"
 #include "game/widget/Scenery.h"
@@ -12,7 +13,7 @@ constexpr const char* kWelcomeKey = "has_show_first_play_dialog";
 constexpr int kWelcomeShown = 1;
 constexpr int kWelcomeNeverShown = 2;
 
-constexpr engine::Vec2 kDropFrom{0, 960};
+constexpr engine::Vec2 kDropFrom{0, kDesignHeight};
 constexpr engine::Vec2 kDropTo{0, -100};
 constexpr float kDropTime = 1;
 constexpr int kDialogZ = 30000;

@@ -26,6 +26,7 @@
 #include "game/effect/SoundPlayer.h"
 #include "game/effect/WaterLayer.h"
 #include "game/enemy/EnemyMgr.h"
+#include "game/enemy/EnemyRuleFiles.h"
 #include "game/host/DataCheckMgr.h"
 #include "game/hud/NormalGamePanel.h"
 #include "game/hud/SurvivalPatternGamePanel.h"
@@ -63,10 +64,10 @@ void loadSharedRules()
 std::string enemyRulePath(int sceneId)
 {
     if (SceneId::isEndless(sceneId))
-        return "rule/challenge/rule.npc";
+        return EnemyRuleFiles::kEndlessPath;
     if (SceneId::isBossMode(sceneId))
-        return fmt::format("rule/boss_mode/npc/{}/rule.npc", mapRowOf(sceneId));
-    return fmt::format("rule/map/{}/rule.npc", sceneId);
+        return EnemyRuleFiles::stagePath(mapRowOf(sceneId), true);
+    return EnemyRuleFiles::stagePath(sceneId, false);
 }
 
 void clearServices(const StageRow& row)

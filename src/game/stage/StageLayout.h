@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "game/data/DesignSize.h"
 
 /// The middle of the design space, where the camera rests.
-inline constexpr engine::Vec2 kStageCentre{320, 480};
+inline constexpr engine::Vec2 kStageCentre{kDesignWidth / 2, kDesignHeight / 2};
 inline constexpr const char* kStageFont = "RootSquare.ttf";
 inline constexpr engine::Color4 kDarkSea{10, 10, 10, 255};
 inline constexpr float kStageMusicVolume = 0.5f;

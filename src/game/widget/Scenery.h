@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "game/data/DesignSize.h"
 
 #include <string_view>
 
@@ -10,7 +11,7 @@ class AtlasLabel;
 
 // Pieces that many dialogs and screens are put together from.
 
-inline constexpr engine::Vec2 kScreenCentre{320, 480};
+inline constexpr engine::Vec2 kScreenCentre{kDesignWidth / 2, kDesignHeight / 2};
 
 /// A sprite of a picture file. Never null: a missing picture is logged and gives an empty sprite, so that a screen
 /// and its bookkeeping go on without it.

@@ -1,4 +1,5 @@
 #include "content/arsenal/Arsenal.h"
+#include "game/data/DesignSize.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@ namespace content {
 namespace {
 
 constexpr const char* kNoTip = "null";
-constexpr int kFramesPerSecond = 60;
 
 /// The places of the texts in a grade's row.
 enum Slot { Life = 1, Hit = 3, Volley = 4, Recharge = 6, Power = 7, SlotCount };

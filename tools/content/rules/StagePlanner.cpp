@@ -5,22 +5,17 @@
 #include "content/rules/StageTables.h"
 #include "content/rules/StageWriter.h"
 #include "game/data/SceneResources.h"
+#include "game/enemy/EnemyRuleFiles.h"
 
 namespace content {
 
 namespace {
 
-constexpr const char* kEndlessPath = "rule/challenge/rule.npc";
-constexpr const char* kPreviewPath = "rule/show/rule.npc";
-/// The endless mode draws from this many records.
-constexpr std::size_t kEndlessUnits = 14;
-/// The upgrade screen takes the record of this number, and the pictures of this enemy.
-constexpr int kPreviewEnemy = 21;
-
-std::string stagePath(int number, bool bossMode)
-{
-    return fmt::format("{}/{}/rule.npc", bossMode ? "rule/boss_mode/npc" : "rule/map", number);
-}
+using EnemyRuleFiles::kEndlessPath;
+using EnemyRuleFiles::kEndlessUnits;
+using EnemyRuleFiles::kPreviewEnemy;
+using EnemyRuleFiles::kPreviewPath;
+using EnemyRuleFiles::stagePath;
 
 void addFile(Package& files, const std::string& path, const NpcRuleFile& file, const Element& source)
 {

@@ -3,13 +3,13 @@
 #include "content/rules/Angles.h"
 #include "content/rules/Barrage.h"
 #include "content/rules/Fields.h"
+#include "game/data/DesignSize.h"
 #include "game/data/EnemyResInfo.h"
 
 namespace content {
 
 namespace {
 
-constexpr float kFramesPerSecond = 60;
 constexpr float kBankSeconds = 0.25F;
 constexpr float kDefaultHoldFire = 0.2F;
 constexpr std::string_view kSilentMount = "-";

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 
 #include <functional>
 #include <map>
@@ -18,7 +19,8 @@ namespace playtest {
 
 class OffscreenContext;
 
-inline constexpr int kFramesPerSecond = 60;
+/// The harness counts time in the engine's steps, whose default rate the game keeps.
+inline constexpr int kFramesPerSecond = engine::Director::kDefaultFramesPerSecond;
 
 /// The resource package of this build.
 std::string builtResourceDirectory();

@@ -1,5 +1,6 @@
 #include "game/player/wing/WingPlane.h"
 
+#include "game/data/DesignSize.h"
 #include "game/data/PlaneType.h"
 #include "game/player/Creation.h"
 #include "game/player/PlaneParts.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kCollisionRadius = 25;
 constexpr float kDefaultSpeed = 400;
-constexpr float kFramesPerSecond = 60;
 
 bool seeksEnemies(int type)
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "game/data/DesignSize.h"
 #include "game/data/ItemId.h"
 #include "game/data/ItemNames.h"
 #include "game/data/save/ProgressStore.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kDescriptionFile = "xml/achievement_text.xml";
 
 constexpr engine::Color4 kVeilColor{0, 0, 0, 178};
-constexpr engine::Rect kVeil{-640, -960, 1920, 2880};
+constexpr engine::Rect kVeil{-kDesignWidth, -kDesignHeight, 3 * kDesignWidth, 3 * kDesignHeight};
 constexpr Vec2 kTitlePosition{148, 127};
 constexpr Vec2 kMarkerPosition{-10, 9};
 constexpr Vec2 kProgressPosition{279, 128};

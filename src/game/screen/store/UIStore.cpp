@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "game/data/DesignSize.h"
 #include "game/data/ItemNames.h"
 #include "game/data/PictureName.h"
 #include "game/data/user/BKUserData.h"
@@ -28,7 +29,7 @@ constexpr int kHiddenPanelZ = 11;
 constexpr float kCoinRefreshDelay = 0.5F;
 
 constexpr int kShadeLayers = 5;
-constexpr engine::Size kShadeSize{640, 100};
+constexpr engine::Size kShadeSize{kDesignWidth, 100};
 constexpr engine::Color4 kShadeDark{0, 0, 0, 255};
 constexpr engine::Color4 kShadeClear{0, 24, 43, 0};
 

@@ -1,6 +1,7 @@
 #include "game/screen/upgrade/FloatAction.h"
 
 #include "engine/scene/Node.h"
+#include "game/data/DesignSize.h"
 #include "game/data/Random.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kDuration = 1;
-constexpr float kFramesPerSecond = 60;
 constexpr float kDiagonal = 0.707F;
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/enemy/BarrageNpc.h"
 #include "game/enemy/EnemyMgr.h"
 #include "game/enemy/EnemyNode.h"
+#include "game/enemy/EnemyRuleFiles.h"
+#include "game/enemy/EnemySheet.h"
 #include "game/player/PlayerBase.h"
 #include "game/screen/Preview.h"
 #include "game/screen/upgrade/FloatAction.h"
@@ -21,8 +23,7 @@
 
 namespace {
 
-constexpr const char* kShowRules = "rule/show/rule.npc";
-constexpr int kShowEnemy = 21;
+using EnemyRuleFiles::kPreviewEnemy;
 constexpr int kInstanceId = 1;
 constexpr engine::Vec2 kEnemyPosition{320, 740};
 constexpr float kFacingDown = 180;
@@ -69,7 +70,7 @@ const BatteryRule& showTurret()
 void arm(EnemyNode& enemy)
 {
     for (const Mount& mount : kMounts) {
-        WeaponNode* turret = WeaponNode::createEx(kShowEnemy, &showTurret());
+        WeaponNode* turret = WeaponNode::createEx(kPreviewEnemy, &showTurret());
         if (!turret)
             return;
         turret->setBarrage(BarrageNpc::create(&showBarrage()));
@@ -130,7 +131,7 @@ void UIEmenyLayer::initGameData()
 
 void UIEmenyLayer::LoadingEnemyRes()
 {
-    engine::FrameCache::addSheet("role/enemy/21/enemy_21.plist", "role/enemy/21/enemy_21.jpeg");
+    EnemySheet::load(kPreviewEnemy);
     RuleNpc::destroyInstance();
     // The handler stays registered until the next stage replaces it, so it must not refer to this layer.
     EnemyNode::registerCallBack(
@@ -165,13 +166,13 @@ void UIEmenyLayer::removeShowEnemy()
 void UIEmenyLayer::updateShowEnemy()
 {
     if (!RuleNpc::getLoadFlag())
-        RuleNpc::shareRulesEngine()->LoadRule(kShowRules);
+        RuleNpc::shareRulesEngine()->LoadRule(EnemyRuleFiles::kPreviewPath);
     removeShowEnemy();
 
-    const EnemyRule* rule = RuleNpc::shareRulesEngine()->GetEnemyRuleById(kShowEnemy);
+    const EnemyRule* rule = RuleNpc::shareRulesEngine()->GetEnemyRuleById(kPreviewEnemy);
     m_enemy = rule ? EnemyNode::create(rule) : nullptr;
     if (!m_enemy) {
-        engine::log("UIEmenyLayer::updateShowEnemy get rule err! the index is {}", kShowEnemy);
+        engine::log("UIEmenyLayer::updateShowEnemy get rule err! the index is {}", kPreviewEnemy);
         return;
     }
     m_enemy->setRotation(kFacingDown);
