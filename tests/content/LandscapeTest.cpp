@@ -15,7 +15,7 @@ Image painted(std::string_view steps)
 
 TEST(Landscape, FormulasFollowArithmeticAndPatternsRepeat)
 {
-    const Scope scope(8, 200, 100);
+    const Fields fields = coordinates(8, 200);
     const std::pair<const char*, float> cases[]{
         {"1 + 2 * 3 - 8 / 4", 5},
         {" -(x - y) * -2 ", -4},
@@ -26,7 +26,7 @@ TEST(Landscape, FormulasFollowArithmeticAndPatternsRepeat)
         {"cellId(30, 1) - cellId(30, 1, x, y + 100)", 0},
     };
     for (const auto& [formula, value] : cases)
-        EXPECT_NEAR(evaluate(formula, scope, "here")(3, 5), value, 1e-3) << formula;
+        EXPECT_NEAR(evaluate(formula, fields, 100, "here")(3, 5), value, 1e-3) << formula;
 }
 
 TEST(Landscape, ABuildingAtTheBottomEdgeShadowsTheTopTowardsTheLowerRight)
@@ -43,6 +43,7 @@ TEST(Landscape, AFaultNamesItsPlace)
     const std::pair<const char*, const char*> cases[]{
         {"<ground height='1 +'/>", "expected a value"},
         {"<ground height='river'/>", "no field \"river\""},
+        {"<ground height='2 * inf'/>", "no field \"inf\""},
         {"<ground height='noise(3)'/>", "takes 3 arguments"},
         {"<route name='a' points='1,2'/>", "two or more points"},
         {"<scatter spacing='0'/>", "at least 1"},

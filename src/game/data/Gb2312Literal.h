@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/core/Utf8.h"
 #include "game/data/TextEncoding.h"
 #include "generated/Gb2312Table.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Gb2312 {
 
 /// Never defined: reaching it while compiling reports a character that GB2312 lacks.
 void characterIsNotInGb2312();
+
+inline constexpr char32_t kFirstNonAscii = 0x80;
 
 constexpr char16_t codeOf(char16_t character)
 {
@@ -24,22 +28,20 @@ template <std::size_t Size>
 struct Text {
     consteval Text(const char (&utf8)[Size])
     {
-        constexpr unsigned kPayload = 0x3F;
         std::size_t length = 0;
-        for (std::size_t read = 0; read < Size;) {
-            const auto lead = static_cast<unsigned char>(utf8[read++]);
-            if (lead < 0x80) {
-                bytes[length++] = static_cast<char>(lead);
+        for (std::string_view rest(utf8, Size); !rest.empty();) {
+            const std::string_view character = rest.substr(0, engine::Utf8::lengthOfFirst(rest));
+            rest.remove_prefix(character.size());
+            const char32_t code = engine::Utf8::codePoint(character);
+            if (code < kFirstNonAscii) {
+                bytes[length++] = character.front();
                 continue;
             }
-            if (lead >= 0xF0)
+            if (code > std::numeric_limits<char16_t>::max())
                 characterIsNotInGb2312();
-            unsigned character = lead & 0x1FU;
-            for (int following = lead >= 0xE0 ? 2 : 1; following > 0; --following)
-                character = character << 6U | (static_cast<unsigned char>(utf8[read++]) & kPayload);
-            const char16_t code = codeOf(static_cast<char16_t>(character));
-            bytes[length++] = static_cast<char>(code >> 8U);
-            bytes[length++] = static_cast<char>(code);
+            const char16_t gb2312 = codeOf(static_cast<char16_t>(code));
+            bytes[length++] = static_cast<char>(gb2312 >> 8U);
+            bytes[length++] = static_cast<char>(gb2312);
         }
     }
 

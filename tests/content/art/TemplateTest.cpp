@@ -20,7 +20,7 @@ std::string expand(const std::string& body, const std::string& library = "")
 
 TEST(Template, ExpressionsFollowPrecedenceAndConvertTheirValues)
 {
-    Scope scope;
+    Variables scope;
     scope.set("w", "10");
     scope.set("state", "pressed");
     const std::pair<const char*, const char*> cases[] = {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace content;
 using testing::HasSubstr;
@@ -43,6 +44,30 @@ TEST(Audio, AToneHasItsPitchAndLoudnessAndNoLeadingSilence)
     for (std::size_t i = framesIn(0.2); i < framesIn(0.7); ++i)
         cycles += clip.samples[i] < 0 && clip.samples[i + 1] >= 0 ? 1 : 0;
     EXPECT_NEAR(cycles, 500, 1);
+}
+
+TEST(Audio, TheLoudestStretchReadsTheSameOverShortAndLongWindows)
+{
+    // 1 s of a 1 kHz tone that the meter reads at -23, 4 s at twice the amplitude, and 1 s of the first again.
+    Clip clip;
+    for (std::size_t frame = 0; frame < framesIn(6); ++frame) {
+        const double amplitude = frame >= framesIn(1) && frame < framesIn(5) ? 0.2 : 0.1;
+        clip.samples.push_back(
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * 1000 * frame / kSampleRate)));
+    }
+    const double quiet = -23;
+    const double loud = quiet + 20 * std::log10(2);
+    const std::pair<double, double> cases[] = {
+        {0.1, loud},
+        {2.5, loud},
+        {4, loud},
+        {5, quiet + 10 * std::log10((4 * 4 + 1) / 5.0)},
+        // Longer than the clip: the rest is silence.
+        {12, quiet + 10 * std::log10((4 * 4 + 2) / 12.0)},
+    };
+    for (const auto& [seconds, expected] : cases)
+        EXPECT_NEAR(loudness(clip, seconds), expected, 0.02) << seconds;
+    EXPECT_EQ(loudness(Clip{1, std::vector<float>(framesIn(1))}, 5), -HUGE_VAL);
 }
 
 TEST(Audio, PeaksAreDuckedAndTheFileIsTheSameEveryTime)

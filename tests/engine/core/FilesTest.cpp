@@ -90,4 +90,28 @@ TEST(Text, CharactersOfEveryLengthStayWholeAndStrayBytesStandAlone)
     EXPECT_EQ(codes, U"aé战𝄞\uFFFD\uFFFD");
 }
 
+TEST(Text, OnlyTheShortestFormOfACodePointIsACharacter)
+{
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", U"\u07FF\u0800\uD7FF\uE000"},
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", U"\U00010000\U0010FFFF"},
+        // Overlong forms, a surrogate, and what lies beyond U+10FFFF: each byte stands alone.
+        {"\xC0\x80", U"\uFFFD\uFFFD"},
+        {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80"
+         "a",
+         U"\uFFFD\uFFFD\uFFFD\uFFFDa"},
+        {"\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::u32string codes;
+        for (const std::string_view character : Utf8::characters(text))
+            codes += Utf8::codePoint(character);
+        EXPECT_EQ(codes, expected) << testing::PrintToString(text);
+    }
+    static_assert(Utf8::codePoint("\xE6\x88\x98") == U'战' && Utf8::lengthOfFirst("\xC1\x81") == 1);
+}
+
 } // namespace

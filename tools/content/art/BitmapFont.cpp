@@ -7,6 +7,7 @@
 #include "content/core/Files.h"
 #include "content/raster/Png.h"
 #include "content/text/Typeface.h"
+#include "engine/core/Utf8.h"
 
 namespace content {
 
@@ -32,8 +33,8 @@ std::map<char32_t, std::string> charactersOf(const Element& font, const std::fil
         text += ascii;
     std::map<char32_t, std::string> characters;
     for (const std::string& character : splitCharacters(text, font.place())) {
-        if (codePoint(character) >= ' ')
-            characters[codePoint(character)] = character;
+        if (engine::Utf8::codePoint(character) >= ' ')
+            characters[engine::Utf8::codePoint(character)] = character;
     }
     return characters;
 }
@@ -84,7 +85,10 @@ Job bitmapFontJob(const Element& font, const std::filesystem::path& sources, con
         }
         return Package{{path, text}, {texture, encodePng(sheet.texture)}};
     };
-    return {path, *font.file, digest({assemblyDigest(), toXml(font)}), assemble, std::move(steps)};
+    return {
+        path, *font.file,
+        digest({assemblyDigest(), toolDigest("tools/content/text/"), toolDigest("src/engine/core/Utf8"), toXml(font)}),
+        assemble, std::move(steps)};
 }
 
 } // namespace content

@@ -1,7 +1,11 @@
 #include "content/audio/Mastering.h"
 
-#include "content/audio/Filter.h"
+#include <ebur128.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
 #include <span>
 
 namespace content {
@@ -12,6 +16,16 @@ constexpr double kAudibleShare = 0.003;
 constexpr double kEndFade = 0.02;
 constexpr double kDuckAttack = 0.003;
 constexpr double kDuckRelease = 0.08;
+constexpr double kDecibelsPerPowerDecade = 10;
+constexpr double kMillisecondsPerSecond = 1000;
+/// How far back the meter reads, in milliseconds. It could be told to remember longer, but Debian 12's version then
+/// takes a thousand times the memory that it needs.
+constexpr unsigned long kMeterMemory = 3000;
+/// The frames that the meter reads for so many milliseconds.
+constexpr std::size_t framesRead(unsigned long milliseconds)
+{
+    return kSampleRate * milliseconds / 1000;
+}
 
 float peakOf(std::span<const float> samples)
 {
@@ -19,31 +33,6 @@ float peakOf(std::span<const float> samples)
     for (const float sample : samples)
         peak = std::max(peak, std::abs(sample));
     return peak;
-}
-
-/// Like the weighting of loudness meters: deaf to the lowest bass, and 4 dB more sensitive above 1.5 kHz.
-std::vector<double> weightedPower(const Clip& clip)
-{
-    constexpr double kTrebleLift = 0.58;
-    // The ear's weighting: the deep bass cut away and the treble lifted.
-    constexpr double kBassCutHertz = 38;
-    constexpr double kBassCutResonance = 0.5;
-    constexpr double kTrebleHertz = 1500;
-    constexpr double kTrebleResonance = 0.707;
-    std::vector<double> power(clip.frames());
-    for (std::size_t channel = 0; channel < clip.channels; ++channel) {
-        Filter bass;
-        Filter treble;
-        bass.tune(kBassCutHertz, kBassCutResonance);
-        treble.tune(kTrebleHertz, kTrebleResonance);
-        for (std::size_t frame = 0; frame < power.size(); ++frame) {
-            const double input = bass.process(clip.samples[frame * clip.channels + channel]).high;
-            const Filter::Outputs bands = treble.process(input);
-            const double heard = input + kTrebleLift * (bands.high + bands.band / 2);
-            power[frame] += heard * heard;
-        }
-    }
-    return power;
 }
 
 void limitPeaks(Clip& clip, bool loops)
@@ -100,21 +89,87 @@ void diffuse(std::vector<float>& samples, std::size_t delay)
     }
 }
 
+/// The standard loudness meter, which weighs the channels and their frequencies for hearing.
+class Meter {
+public:
+    explicit Meter(std::size_t channels)
+        : m_state(ebur128_init(static_cast<unsigned>(channels), kSampleRate, EBUR128_MODE_S), &destroy)
+    {
+        if (!m_state)
+            throw std::bad_alloc();
+    }
+
+    void add(const float* frames, std::size_t count) { ebur128_add_frames_float(m_state.get(), frames, count); }
+
+    /// The loudness of what was added in the last `milliseconds`, up to kMeterMemory, counting silence before it.
+    double lastLoudness(unsigned long milliseconds) const
+    {
+        double loudness = 0;
+        ebur128_loudness_window(m_state.get(), milliseconds, &loudness);
+        return loudness;
+    }
+
+private:
+    static void destroy(ebur128_state* state) { ebur128_destroy(&state); }
+
+    std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> m_state;
+};
+
+/// The loudest reading of the last `window` milliseconds, once the meter holds that much: after every frame for a
+/// tenth of a second, and as much less often as a longer window is longer, which bounds the work.
+double loudestReading(const Clip& clip, unsigned long window)
+{
+    constexpr unsigned long kReadEveryFrameUpTo = 100;
+    Meter meter(clip.channels);
+    const std::size_t stretch = std::min(clip.frames(), framesRead(window));
+    const std::size_t step = std::max<unsigned long>(1, window / kReadEveryFrameUpTo);
+    meter.add(clip.samples.data(), stretch);
+    double loudest = meter.lastLoudness(window);
+    for (std::size_t frame = stretch; frame < clip.frames(); frame += step) {
+        meter.add(clip.samples.data() + frame * clip.channels, std::min(step, clip.frames() - frame));
+        loudest = std::max(loudest, meter.lastLoudness(window));
+    }
+    return loudest;
+}
+
+/// The same for a window longer than the meter remembers, summed here from the power of each block of the clip.
+double loudestSum(const Clip& clip, unsigned long window)
+{
+    // A block is a whole number of frames, so that the blocks of a stretch span it all.
+    constexpr unsigned long kBlockMilliseconds = 10;
+    constexpr std::size_t kBlock = framesRead(kBlockMilliseconds);
+    static_assert(kBlock * 1000 == kSampleRate * kBlockMilliseconds);
+
+    Meter meter(clip.channels);
+    std::vector<double> powers;
+    std::vector<float> silence(kBlock * clip.channels);
+    for (std::size_t frame = 0; frame < clip.frames(); frame += kBlock) {
+        const float* block = clip.samples.data() + frame * clip.channels;
+        if (frame + kBlock > clip.frames()) {
+            // Each reading spans a whole block, so the last one is filled out with silence.
+            std::copy(block, clip.samples.data() + clip.samples.size(), silence.begin());
+            block = silence.data();
+        }
+        meter.add(block, kBlock);
+        powers.push_back(std::pow(10, meter.lastLoudness(kBlockMilliseconds) / kDecibelsPerPowerDecade));
+    }
+
+    const std::size_t blocks = (window + kBlockMilliseconds / 2) / kBlockMilliseconds;
+    double sum = 0;
+    double loudest = 0;
+    for (std::size_t block = 0; block < powers.size(); ++block) {
+        sum += powers[block] - (block >= blocks ? powers[block - blocks] : 0);
+        loudest = std::max(loudest, sum);
+    }
+    return kDecibelsPerPowerDecade * std::log10(loudest / static_cast<double>(blocks));
+}
+
 } // namespace
 
 double loudness(const Clip& clip, double seconds)
 {
-    constexpr double kMeterOffset = -0.69;
-    const std::vector<double> power = weightedPower(clip);
-    const std::size_t window = framesIn(seconds);
-    double sum = 0;
-    double loudest = 0;
-    for (std::size_t frame = 0; frame < power.size(); ++frame) {
-        sum += power[frame] - (frame >= window ? power[frame - window] : 0);
-        loudest = std::max(loudest, sum);
-    }
-    constexpr double kDecibelsPerPowerDecade = 10;
-    return kMeterOffset + kDecibelsPerPowerDecade * std::log10(loudest / static_cast<double>(window));
+    const auto window = static_cast<unsigned long>(std::lround(seconds * kMillisecondsPerSecond));
+    return window <= kMeterMemory ? loudestReading(clip, window) : loudestSum(clip, window);
 }
 
 void setLoudness(Clip& clip, double decibels, double seconds, bool loops)

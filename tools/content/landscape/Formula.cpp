@@ -15,9 +15,17 @@ namespace {
 
 using Arguments = std::vector<Field>;
 
+/// What a function may read besides its arguments.
+struct Canvas {
+    const Fields& fields;
+    float period;
+
+    const Field& coordinate(std::string_view name) const { return *fields.find(name); }
+};
+
 struct Function {
     std::size_t arguments;
-    std::function<Field(Arguments&, const Scope&)> apply;
+    std::function<Field(Arguments&, const Canvas&)> apply;
     /// Patterns take two more arguments if they are to be read somewhere other than at (x, y).
     bool takesPoint = false;
 };
@@ -31,7 +39,7 @@ Function perPixel(float (*function)(Numbers...))
         return std::move(in[0]);
     };
     return {sizeof...(Numbers),
-            [apply](Arguments& in, const Scope&) { return apply(in, std::index_sequence_for<Numbers...>()); }};
+            [apply](Arguments& in, const Canvas&) { return apply(in, std::index_sequence_for<Numbers...>()); }};
 }
 
 /// Mountains: each octave of crests grows only on the crests of the one before, which leaves the valleys smooth.
@@ -59,13 +67,13 @@ float cellEdge(const Noise& noise, float u, float v, int)
 /// A pattern's arguments are the size of its features, its octaves if it has any, and its seed.
 Function pattern(std::size_t arguments, float (*read)(const Noise&, float u, float v, int octaves))
 {
-    const auto apply = [=](Arguments& in, const Scope& scope) {
-        const float rows = std::max(1.0f, std::round(scope.period / in[0](0, 0)));
-        const float scale = rows / scope.period;
+    const auto apply = [=](Arguments& in, const Canvas& canvas) {
+        const float rows = std::max(1.0f, std::round(canvas.period / in[0](0, 0)));
+        const float scale = rows / canvas.period;
         const Noise noise{static_cast<int>(in[arguments - 1](0, 0)), 0, static_cast<int>(rows)};
         const int octaves = static_cast<int>(in[1](0, 0));
-        const Field& xs = in.size() > arguments ? in[arguments] : scope.fields.at("x");
-        const Field& ys = in.size() > arguments ? in[arguments + 1] : scope.fields.at("y");
+        const Field& xs = in.size() > arguments ? in[arguments] : canvas.coordinate("x");
+        const Field& ys = in.size() > arguments ? in[arguments + 1] : canvas.coordinate("y");
         in[0].each(
             [&](int x, int y, float& value) { value = read(noise, xs(x, y) * scale, ys(x, y) * scale, octaves); });
         return std::move(in[0]);
@@ -73,7 +81,7 @@ Function pattern(std::size_t arguments, float (*read)(const Noise&, float u, flo
     return {arguments, apply, true};
 }
 
-Field steepness(Arguments& in, const Scope&)
+Field steepness(Arguments& in, const Canvas&)
 {
     return Field::from(in[0].width(), in[0].height(),
                        [&](int x, int y) { return std::hypot(slopeX(in[0], x, y), slopeY(in[0], x, y)); });
@@ -97,150 +105,97 @@ const std::map<std::string_view, Function> kFunctions = {
     {"cellEdge", pattern(2, cellEdge)},
     {"cellId", pattern(2, [](const Noise& noise, float u, float v, int) { return noise.cells(u, v).id; })},
     {"slope", {1, steepness}},
-    {"blur", {2, [](Arguments& in, const Scope&) { return blurredAround(in[0], in[1](0, 0)); }}},
-    {"erode", {2, [](Arguments& in, const Scope&) { return eroded(std::move(in[0]), in[1](0, 0)); }}},
+    {"blur", {2, [](Arguments& in, const Canvas&) { return blurredAround(in[0], in[1](0, 0)); }}},
+    {"erode", {2, [](Arguments& in, const Canvas&) { return eroded(std::move(in[0]), in[1](0, 0)); }}},
 };
 
 template <typename Operation>
-void combine(Field& left, const Field& right, Operation operation)
+Field combined(Field left, const Field& right, Operation operation)
 {
     std::transform(left.begin(), left.end(), right.begin(), left.begin(), operation);
+    return left;
 }
 
-/// Evaluates as it parses, a whole field at a time.
-class Parser {
+constexpr Operator<Field> kOperators[] = {
+    {"+", 1, [](Field a, const Field& b) { return combined(std::move(a), b, std::plus()); }},
+    {"-", 1, [](Field a, const Field& b) { return combined(std::move(a), b, std::minus()); }},
+    {"*", 2, [](Field a, const Field& b) { return combined(std::move(a), b, std::multiplies()); }},
+    {"/", 2, [](Field a, const Field& b) { return combined(std::move(a), b, std::divides()); }},
+};
+
+/// Whole fields, a pixel at a time: a number stands for a field that holds it everywhere.
+class Formula {
 public:
-    Parser(std::string_view text, const Scope& scope, std::string_view place)
-        : m_rest(text)
-        , m_scope(scope)
-        , m_place(place)
+    using Value = Field;
+
+    explicit Formula(Canvas canvas)
+        : m_canvas(canvas)
     {
     }
 
-    Field whole()
-    {
-        Field value = sum();
-        if (!m_rest.empty())
-            fail(m_place, "unexpected \"{}\"", m_rest);
-        return value;
-    }
+    std::span<const Operator<Field>> operators() const { return kOperators; }
 
-private:
-    Field sum()
+    /// A number; a word that starts with a letter, such as "inf", names a field or a function.
+    std::optional<Field> literal(std::string_view word) const
     {
-        for (Field value = product();;) {
-            if (accept('+'))
-                combine(value, product(), std::plus());
-            else if (accept('-'))
-                combine(value, product(), std::minus());
-            else
-                return value;
-        }
-    }
-
-    Field product()
-    {
-        for (Field value = factor();;) {
-            if (accept('*'))
-                combine(value, factor(), std::multiplies());
-            else if (accept('/'))
-                combine(value, factor(), std::divides());
-            else
-                return value;
-        }
-    }
-
-    Field factor()
-    {
-        if (accept('-')) {
-            Field value = constant(0);
-            combine(value, factor(), std::minus());
-            return value;
-        }
-        if (accept('(')) {
-            Field value = sum();
-            expect(')');
-            return value;
-        }
-        if (!m_rest.empty() && std::isalpha(static_cast<unsigned char>(m_rest.front())))
-            return named();
-
+        if (std::isalpha(static_cast<unsigned char>(word.front())))
+            return std::nullopt;
         float number = 0;
-        const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
-        if (error != std::errc())
-            fail(m_place, "expected a value at \"{}\"", m_rest);
-        m_rest.remove_prefix(end - m_rest.data());
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size())
+            return std::nullopt;
         return constant(number);
     }
 
-    Field named()
+    Field named(std::string_view name) const
     {
-        const std::string_view name(m_rest.begin(),
-                                    std::ranges::find_if_not(m_rest, [](unsigned char c) { return std::isalnum(c); }));
-        m_rest.remove_prefix(name.size());
-        if (accept('('))
-            return call(name);
-        const auto field = m_scope.fields.find(name);
-        if (field == m_scope.fields.end())
-            fail(m_place, "there is no field \"{}\"", name);
-        return field->second;
+        if (const Field* field = m_canvas.fields.find(name))
+            return *field;
+        throw Error(fmt::format("there is no field \"{}\"", name));
     }
 
-    Field call(std::string_view name)
+    Field call(std::string_view name, Arguments arguments) const
     {
         const auto found = kFunctions.find(name);
         if (found == kFunctions.end())
-            fail(m_place, "there is no function \"{}\"", name);
+            throw Error(fmt::format("there is no function \"{}\"", name));
         const Function& function = found->second;
-
-        Arguments arguments;
-        do
-            arguments.push_back(sum());
-        while (accept(','));
-        expect(')');
         if (arguments.size() != function.arguments
             && !(function.takesPoint && arguments.size() == function.arguments + 2))
-            fail(m_place, "{} takes {} arguments", name, function.arguments);
-        return function.apply(arguments, m_scope);
+            throw Error(fmt::format("{} takes {} arguments", name, function.arguments));
+        return function.apply(arguments, m_canvas);
     }
 
+    // Subtracting from zero, rather than flipping the sign, keeps -0 out of the fields.
+    Field negative(Field value) const { return combined(constant(0), value, std::minus()); }
+
+private:
     Field constant(float value) const
     {
-        const Field& model = m_scope.fields.at("x");
+        const Field& model = m_canvas.coordinate("x");
         return {model.width(), model.height(), value};
     }
 
-    bool accept(char symbol)
-    {
-        m_rest.remove_prefix(std::min(m_rest.find_first_not_of(" \t\r\n"), m_rest.size()));
-        const bool found = m_rest.starts_with(symbol);
-        m_rest.remove_prefix(found);
-        return found;
-    }
-
-    void expect(char symbol)
-    {
-        if (!accept(symbol))
-            fail(m_place, "expected \"{}\" at \"{}\"", symbol, m_rest);
-    }
-
-    std::string_view m_rest;
-    const Scope& m_scope;
-    std::string_view m_place;
+    Canvas m_canvas;
 };
 
 } // namespace
 
-Scope::Scope(int width, int height, int patternPeriod)
-    : period(static_cast<float>(patternPeriod))
+Fields coordinates(int width, int height)
 {
-    fields.emplace("x", Field::from(width, height, [](int x, int) { return static_cast<float>(x); }));
-    fields.emplace("y", Field::from(width, height, [](int, int y) { return static_cast<float>(y); }));
+    Fields fields;
+    fields.set("x", Field::from(width, height, [](int x, int) { return static_cast<float>(x); }));
+    fields.set("y", Field::from(width, height, [](int, int y) { return static_cast<float>(y); }));
+    return fields;
 }
 
-Field evaluate(std::string_view formula, const Scope& scope, std::string_view place)
+Field evaluate(std::string_view formula, const Fields& fields, float period, std::string_view place)
 {
-    return Parser(formula, scope, place).whole();
+    try {
+        return content::evaluate(formula, Formula({fields, period}));
+    } catch (const Error& error) {
+        fail(place, "{}", error.what());
+    }
 }
 
 } // namespace content::landscape

@@ -10,18 +10,19 @@ namespace {
 
 Field formula(const Element& step, std::string_view attribute, const Relief& relief, std::string_view fallback = {})
 {
-    return evaluate(fallback.empty() ? step.get(attribute) : step.get(attribute, fallback), relief.scope, step.place());
+    return evaluate(fallback.empty() ? step.get(attribute) : step.get(attribute, fallback), relief.fields,
+                    relief.period, step.place());
 }
 
 void defineField(const Element& step, Relief& relief)
 {
-    relief.scope.fields[step.get("name")] = formula(step, "is", relief);
+    relief.fields.set(step.get("name"), formula(step, "is", relief));
 }
 
 void defineRoute(const Element& step, Relief& relief)
 {
-    relief.scope.fields[step.get("name")] =
-        distancesFrom(routesOf(step, relief.scope.period), relief.ground.width(), relief.ground.height());
+    relief.fields.set(step.get("name"),
+                      distancesFrom(routesOf(step, relief.period), relief.ground.width(), relief.ground.height()));
 }
 
 void shapeGround(const Element& step, Relief& relief)

@@ -15,8 +15,8 @@ namespace {
 
 std::string keyOf(const Element& source)
 {
-    static const std::string code =
-        digest({toolDigest("tools/content/landscape/"), toolDigest("tools/content/raster/")});
+    static const std::string code = digest({toolDigest("tools/content/landscape/"), toolDigest("tools/content/raster/"),
+                                            toolDigest("tools/content/core/ExpressionParser")});
     return digest({code, toXml(source)});
 }
 

@@ -10,12 +10,6 @@ namespace {
 constexpr float kDiagonal = std::numbers::sqrt2_v<float>;
 constexpr float kShadowOverNothing = 0.5f;
 
-Field& addField(Scope& scope, const char* name)
-{
-    const Field& model = scope.fields.at("x");
-    return scope.fields.emplace(name, Field(model.width(), model.height())).first->second;
-}
-
 /// 1 in full shadow. Rays run along the pixels' diagonal, so each row follows from the one above.
 Field castShadows(const Field& surface, float sunSlope)
 {
@@ -55,11 +49,12 @@ Rgba withoutGlare(Rgba colour)
 
 } // namespace
 
-Relief::Relief(int width, int height, int period)
-    : scope(width, height, period)
-    , ground(addField(scope, "ground"))
-    , surface(addField(scope, "surface"))
-    , built(addField(scope, "built"))
+Relief::Relief(int width, int height, int patternPeriod)
+    : fields(coordinates(width, height))
+    , period(static_cast<float>(patternPeriod))
+    , ground(fields.set("ground", Field(width, height)))
+    , surface(fields.set("surface", Field(width, height)))
+    , built(fields.set("built", Field(width, height)))
     , slopes(width, height)
     , colours(width, height)
 {

@@ -22,7 +22,7 @@ public:
         float y = 0;
     };
 
-    Relief(int width, int height, int period);
+    Relief(int width, int height, int patternPeriod);
     Relief(const Relief&) = delete;
 
     /// Replaces the ground, and levels whatever stands on it.
@@ -30,7 +30,10 @@ public:
     /// Lights the colours. Shadows that fall on transparent pixels make them translucent black.
     void light(const Lighting& lighting);
 
-    Scope scope;
+    /// What formulas over this piece of land can name; among them "ground", "surface" and "built".
+    Fields fields;
+    /// Patterns repeat after this many pixels in y.
+    float period;
     Field& ground;
     /// The ground with everything on it.
     Field& surface;

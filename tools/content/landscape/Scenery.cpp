@@ -110,7 +110,7 @@ private:
         const std::string& formula = node.get("where");
         auto mask = m_masks.find(formula);
         if (mask == m_masks.end())
-            mask = m_masks.emplace(formula, evaluate(formula, m_relief.scope, node.place())).first;
+            mask = m_masks.emplace(formula, evaluate(formula, m_relief.fields, m_relief.period, node.place())).first;
 
         const float draw = m_dice.unit();
         constexpr Point kProbes[]{{0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
@@ -226,7 +226,7 @@ private:
     void layAlong(const Element& node, const Plot& parent)
     {
         Plot plot = parent;
-        for (const Route& route : routesOf(node, m_relief.scope.period)) {
+        for (const Route& route : routesOf(node, m_relief.period)) {
             float ahead = 0;
             for (std::size_t i = 1; i < route.size(); ++i) {
                 const Point step{route[i].x - route[i - 1].x, route[i].y - route[i - 1].y};

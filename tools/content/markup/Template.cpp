@@ -21,7 +21,7 @@ constexpr std::string_view kDataElements = "generate plist";
 /// The call of a part that is being expanded: <slot/> stands for its children, in the caller's scope.
 struct Call {
     const Element& element;
-    const Scope& scope;
+    const Variables& scope;
     const Call* outer;
     int depth;
 };
@@ -37,7 +37,7 @@ auto atPlaceOf(const Element& element, std::string_view text, Function function)
 }
 
 /// The element without its children, and with the expressions in it replaced by their values.
-Element resolved(const Element& source, const Scope& scope)
+Element resolved(const Element& source, const Variables& scope)
 {
     Element element{source.name, source.attributes, {}, source.text, source.file, source.line};
     const auto resolve = [&](std::string& text) {
@@ -50,7 +50,7 @@ Element resolved(const Element& source, const Scope& scope)
     return element;
 }
 
-void define(const Element& source, const Attribute& variable, Scope& scope)
+void define(const Element& source, const Attribute& variable, Variables& scope)
 {
     scope.set(variable.name, atPlaceOf(source, variable.value, [&] { return interpolate(variable.value, scope); }));
 }
@@ -102,7 +102,7 @@ public:
     }
 
     /// Expands a source, unless that has been done already.
-    void include(const std::string& file, const Element& origin, Scope& scope, Elements& out)
+    void include(const std::string& file, const Element& origin, Variables& scope, Elements& out)
     {
         if (m_sources.contains(file))
             return;
@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    void expandChildren(const Element& parent, Scope& scope, const Call* call, Elements& out)
+    void expandChildren(const Element& parent, Variables& scope, const Call* call, Elements& out)
     {
         bool branchTaken = true;
         for (const Element& child : parent.children) {
@@ -128,13 +128,13 @@ private:
         }
     }
 
-    void expandBlock(const Element& parent, const Scope& outer, const Call* call, Elements& out)
+    void expandBlock(const Element& parent, const Variables& outer, const Call* call, Elements& out)
     {
-        Scope scope(&outer);
+        Variables scope(&outer);
         expandChildren(parent, scope, call, out);
     }
 
-    void expand(const Element& source, Scope& scope, const Call* call, Elements& out)
+    void expand(const Element& source, Variables& scope, const Call* call, Elements& out)
     {
         if (source.name == "let") {
             for (const Attribute& variable : source.attributes)
@@ -164,7 +164,7 @@ private:
             fail(part.place(), "the part \"{}\" is already defined at {}", entry->first, entry->second->place());
     }
 
-    void expandLoop(const Element& source, const Scope& outer, const Call* call, Elements& out)
+    void expandLoop(const Element& source, const Variables& outer, const Call* call, Elements& out)
     {
         const Element loop = resolved(source, outer);
         loop.allowOnly("each index in chars from to step count");
@@ -173,7 +173,7 @@ private:
         for (const auto& row : loopRows(loop, names.size())) {
             if (row.size() != names.size())
                 fail(loop.place(), "the row \"{}\" does not have {} values", fmt::join(row, " "), names.size());
-            Scope scope(&outer);
+            Variables scope(&outer);
             for (std::size_t column = 0; column < names.size(); ++column)
                 scope.set(names[column], row[column]);
             scope.set(loop.get("index", ""), std::to_string(index++));
@@ -181,7 +181,7 @@ private:
         }
     }
 
-    void expandCall(const Element& source, const Scope& outer, const Call* outerCall, Elements& out)
+    void expandCall(const Element& source, const Variables& outer, const Call* outerCall, Elements& out)
     {
         Element group = resolved(source, outer);
         const std::string name = source.name == "call" ? group.get("part") : source.name;
@@ -192,7 +192,7 @@ private:
         if (call.depth > kDeepestCall)
             fail(source.place(), "the part \"{}\" calls itself without end", name);
 
-        Scope scope(&outer);
+        Variables scope(&outer);
         std::string allowed = fmt::format("part {}", kPlacement);
         for (const Attribute& parameter : part.attributes) {
             if (parameter.name == "name")
@@ -214,7 +214,7 @@ private:
         out.push_back(std::move(group));
     }
 
-    void expandPlain(const Element& source, const Scope& scope, const Call* call, Elements& out)
+    void expandPlain(const Element& source, const Variables& scope, const Call* call, Elements& out)
     {
         Element element = resolved(source, scope);
         if (!element.name.starts_with("fe") && !isAmong(element.name, kDataElements))
@@ -240,7 +240,7 @@ private:
 
 std::vector<Element> expandSource(const std::string& file, const SourceReader& read, const std::string& folder)
 {
-    Scope scope;
+    Variables scope;
     Elements declared;
     Expander(read, folder).include(file, {.name = file}, scope, declared);
     return declared;

@@ -1,10 +1,10 @@
 #include "content/text/Typeface.h"
 
 #include "content/core/Error.h"
+#include "engine/core/Utf8.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <glib.h>
 
 #include <memory>
 
@@ -12,19 +12,13 @@ namespace content {
 
 std::vector<std::string> splitCharacters(std::string_view text, std::string_view place)
 {
-    if (!text.empty() && !g_utf8_validate_len(text.data(), text.size(), nullptr))
-        fail(place, "the text is not UTF-8");
     std::vector<std::string> characters;
-    while (!text.empty()) {
-        characters.emplace_back(text.substr(0, g_utf8_skip[static_cast<guchar>(text.front())]));
-        text.remove_prefix(characters.back().size());
+    for (const std::string_view character : engine::Utf8::characters(text)) {
+        if (engine::Utf8::codePoint(character) == engine::Utf8::kReplacement && character.size() == 1)
+            fail(place, "the text is not UTF-8");
+        characters.emplace_back(character);
     }
     return characters;
-}
-
-char32_t codePoint(const std::string& character)
-{
-    return g_utf8_get_char(character.c_str());
 }
 
 Typeface::Typeface(const std::filesystem::path& file)
@@ -48,7 +42,7 @@ Typeface::Typeface(const std::filesystem::path& file)
 void Typeface::require(std::string_view text, std::string_view place) const
 {
     for (const std::string& character : splitCharacters(text, place)) {
-        if (const char32_t code = codePoint(character); code > ' ' && !m_advances.contains(code))
+        if (const char32_t code = engine::Utf8::codePoint(character); code > ' ' && !m_advances.contains(code))
             fail(place, "the font lacks \"{}\" (U+{:04X})", character, static_cast<unsigned>(code));
     }
 }

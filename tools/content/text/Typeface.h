@@ -10,9 +10,6 @@ namespace content {
 /// Splits UTF-8 text into its characters. Throws Error, naming `place`, when it is not UTF-8.
 std::vector<std::string> splitCharacters(std::string_view text, std::string_view place);
 
-/// The code point of one character in UTF-8.
-char32_t codePoint(const std::string& character);
-
 /// Which characters a font has, and how wide they are.
 class Typeface {
 public:

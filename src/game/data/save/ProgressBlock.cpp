@@ -4,6 +4,8 @@
 #include "game/data/Random.h"
 #include "game/data/save/ProgressStore.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -16,18 +18,6 @@ static_assert(std::endian::native == std::endian::little, "the block is saved as
 constexpr std::size_t kCrcOffset = 4096;
 constexpr std::size_t kBlockOffset = kCrcOffset + sizeof(std::int32_t);
 constexpr int kByteShift = 11;
-
-constexpr auto kCrcTable = [] {
-    constexpr std::uint32_t kReflectedPolynomial = 0xEDB88320;
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        std::uint32_t remainder = byte;
-        for (int bit = 0; bit < 8; ++bit)
-            remainder = (remainder >> 1U) ^ ((remainder & 1U) != 0 ? kReflectedPolynomial : 0);
-        table[byte] = remainder;
-    }
-    return table;
-}();
 
 template <typename Value>
 std::string bytesOf(const Value& value)
@@ -64,10 +54,10 @@ ProgressBlock blockFrom(const std::string& bytes)
 
 int k73AdeStdCrc32(const char* data, int length)
 {
-    std::uint32_t crc = ~0U;
-    for (int i = 0; i < length; ++i)
-        crc = kCrcTable[static_cast<std::uint8_t>(crc ^ static_cast<std::uint8_t>(data[i]))] ^ (crc >> 8U);
-    return static_cast<int>(~crc);
+    if (length <= 0)
+        return 0;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(length));
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
 }
 
 void ProgressBlock::load(const std::string& path)
