@@ -155,8 +155,9 @@ void GrivoGameMgr::onPlayerCrashed(const PlayerBase& plane)
     zoomOn(point, kCrashZoom);
 
     if (SceneId::isBossMode(m_run.sceneId)) {
-        if (m_run.outcome == Outcome::Lost)
-            addChild(UIBossRankingFailed::create(), StageZ::BossResult);
+        // Out of the zoom's reach, so that the result is whole and takes touches where it shows from its first frame.
+        if (m_run.outcome == Outcome::Lost && engine::verify(m_sceneParent != nullptr, "the scene parent is NULL"))
+            m_sceneParent->addChild(UIBossRankingFailed::create(), StageSceneZ::BossFailure);
         return;
     }
     dropItems(point);
