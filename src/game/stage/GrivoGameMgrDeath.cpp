@@ -192,11 +192,9 @@ bool GrivoGameMgr::closeLostDialog()
 {
     if (!m_run.lostDialog || !m_run.lostDialog->getParent())
         return false;
-    // The dialog is usually the caller, and goes on to use itself.
-    m_run.lostDialog->retain();
-    m_run.lostDialog->autorelease();
     removeChild(m_run.lostDialog);
-    m_run.lostDialog.reset();
+    // The dialog is usually the caller, and goes on to use itself.
+    engine::releaseAtFrameEnd(m_run.lostDialog);
     return true;
 }
 
