@@ -28,7 +28,8 @@ class GrivoGameMgr : public engine::Node {
 public:
     /// The singleton, created on first use and alive until `destroyInstance`.
     static GrivoGameMgr* shareGrivoGameMgr();
-    /// The teardown at exit: saves what was loaded, and destroys the manager and every service of the game.
+    /// The teardown at exit: saves what was loaded, and destroys every service of the game and the manager, if there
+    /// is one. It makes none.
     static void destroyInstance();
 
     GrivoGameMgr();
