@@ -234,15 +234,19 @@ private:
     void grant(const ItemNode& item, PlayerBase& plane);
     void dropItems(engine::Vec2 position);
 
-    // Death
+    // PlayerEvents
     void PlayerCallBack(PlayerEvent code, PlayerBase* plane, const PlayerEventData& data);
     void ChallengePlayerCallBack(PlayerEvent code, PlayerBase* plane, const PlayerEventData& data);
     void onPlayerShot(PlayerBase& plane, const BulletBase& bullet);
     void PlayerDieCallback();
     void onPlayerCrashed(const PlayerBase& plane);
     void BornPlayer();
+
+    // Continue
     void showGameOver();
     bool closeLostDialog();
+
+    // EndlessEnd
     void endEndlessRun();
 
     // HandOff
