@@ -100,6 +100,18 @@ private:
     Object* m_counted = nullptr;
 };
 
+/// Empties `pointer`, whose object then lives until the end of the frame unless something else keeps it: for an
+/// object whose own code is still running when its owner lets it go, such as a dialog that reports its own close.
+template <typename T>
+void releaseAtFrameEnd(RefPtr<T>& pointer)
+{
+    if (T* object = pointer.get()) {
+        object->retain();
+        object->autorelease();
+    }
+    pointer.reset();
+}
+
 /// Constructs a T from `arguments`. It lives until the end of the frame unless something keeps it.
 template <typename T, typename... Args>
 T* make(Args&&... arguments)

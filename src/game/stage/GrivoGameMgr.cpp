@@ -81,21 +81,19 @@ GrivoGameMgr* GrivoGameMgr::shareGrivoGameMgr()
 
 void GrivoGameMgr::destroyInstance()
 {
-    delete shareGrivoGameMgr();
-}
-
-GrivoGameMgr::GrivoGameMgr() = default;
-
-GrivoGameMgr::~GrivoGameMgr()
-{
     engine::log("GrivoGameMgr::~GrivoGameMgr in");
     QvtIncreasePlayTimes();
     QvtFree();
 
-    removeAllChildren();
-    m_run = {};
+    // A quit before the first stage leaves no manager, and the services go all the same.
+    GrivoGameMgr* manager = m_GrivoGameMgr;
+    if (manager) {
+        manager->removeAllChildren();
+        manager->m_run = {};
+    }
     destroyServices();
-    m_cloudCurtain.reset();
+    if (manager)
+        manager->m_cloudCurtain.reset();
     clearObjectPools();
 
     GameConfig::destroyInstance();
@@ -105,8 +103,16 @@ GrivoGameMgr::~GrivoGameMgr()
     GameData::destroyInstance();
     BKUserData::destroyInstance();
 
-    m_GrivoGameMgr = nullptr;
+    delete m_GrivoGameMgr;
     engine::log("GrivoGameMgr::~GrivoGameMgr out");
+}
+
+GrivoGameMgr::GrivoGameMgr() = default;
+
+GrivoGameMgr::~GrivoGameMgr()
+{
+    if (m_GrivoGameMgr == this)
+        m_GrivoGameMgr = nullptr;
 }
 
 void GrivoGameMgr::Init()

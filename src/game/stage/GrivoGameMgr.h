@@ -28,7 +28,8 @@ class GrivoGameMgr : public engine::Node {
 public:
     /// The singleton, created on first use and alive until `destroyInstance`.
     static GrivoGameMgr* shareGrivoGameMgr();
-    /// The teardown at exit: saves what was loaded, and destroys the manager and every service of the game.
+    /// The teardown at exit: saves what was loaded, and destroys every service of the game and the manager, if there
+    /// is one. It makes none.
     static void destroyInstance();
 
     GrivoGameMgr();
@@ -233,15 +234,19 @@ private:
     void grant(const ItemNode& item, PlayerBase& plane);
     void dropItems(engine::Vec2 position);
 
-    // Death
+    // PlayerEvents
     void PlayerCallBack(PlayerEvent code, PlayerBase* plane, const PlayerEventData& data);
     void ChallengePlayerCallBack(PlayerEvent code, PlayerBase* plane, const PlayerEventData& data);
     void onPlayerShot(PlayerBase& plane, const BulletBase& bullet);
     void PlayerDieCallback();
     void onPlayerCrashed(const PlayerBase& plane);
     void BornPlayer();
+
+    // Continue
     void showGameOver();
     bool closeLostDialog();
+
+    // EndlessEnd
     void endEndlessRun();
 
     // HandOff

@@ -26,7 +26,8 @@ constexpr float kMagnetSpeed = 1500;
 constexpr int kHighestRaisableGunGrade = 4;
 
 constexpr float kDeathDropRadius = 480;
-constexpr float kDeathDropRoamTime = 200;
+/// What a death scatters roams until it is picked up: a roam time that is not positive never ends.
+constexpr float kDeathDropRoamTime = -1;
 constexpr int kLastLifePowerUps = 5;
 
 constexpr float kRewardRadius = 180;

@@ -42,7 +42,7 @@ enum : int {
 
 /// Z-orders in the engine scene, above the stage layer and out of the camera's reach.
 namespace StageSceneZ {
-enum : int { LoadingCloud = 1, Hud = 2, Dialogue = 10 };
+enum : int { LoadingCloud = 1, Hud = 2, Dialogue = 10, BossFailure = 5000 };
 } // namespace StageSceneZ
 
 /// Tags of the nodes that are looked up again. Those under a cloud serve as their z-orders too.

@@ -121,6 +121,26 @@ TEST_F(Lifetime, ANodeThatRemovesItsParentLivesUntilItsCallReturns)
     }
 }
 
+TEST_F(Lifetime, APointerReleasedAtTheFrameEndKeepsItsNodeUntilThen)
+{
+    Node* parent = add(Node::create());
+    RefPtr<NodeProbe> dialog(make<NodeProbe>(journal, "dialog"));
+    parent->addChild(dialog.get());
+    step();
+    take();
+
+    parent->removeChild(dialog.get());
+    releaseAtFrameEnd(dialog);
+    EXPECT_EQ(dialog.get(), nullptr);
+    EXPECT_THAT(take(), ElementsAre("dialog exit", "dialog cleanup"));
+    step();
+    EXPECT_THAT(take(), ElementsAre("dialog destroyed"));
+
+    releaseAtFrameEnd(dialog);
+    step();
+    EXPECT_THAT(take(), ElementsAre());
+}
+
 TEST_F(Lifetime, RemovingWhatIsNotThereDoesNothing)
 {
     Node* parent = add(Node::create());

@@ -118,6 +118,37 @@ TEST_F(StageTest, ADeathDropsWhatThePlaneCarried)
     EXPECT_EQ(worthOf(ITEM_KIND_POWER_UP), 5);
 }
 
+TEST_F(StageTest, DeathDropsWaitForThePlayerWhileOrdinaryDropsFlyOffAfterTenSeconds)
+{
+    playQuietly(2);
+    manager().SetPlayerCoin(30);
+    manager().SetPlayerBb(2);
+    manager().SetPlayerShield(3);
+    manager().SetPlayerMainGun(4);
+    plane()->killPlayer();
+    ASSERT_TRUE(waitUntil([] { return manager().getPlaneLifeCount() == 1; }, 3));
+    const double death = manager().getGamingTime();
+    ItemSystem::shareItemSystem()->addItems(ITEM_KIND_SPIT, 6, 480, 320, 480);
+    // A frozen plane collects nothing, so whatever goes has flown off.
+    ASSERT_TRUE(waitUntil([] { return !plane()->isDead(); }, 2));
+    manager().SendCommand(GAME_COMMAND_FREEZE_PLAYER);
+
+    const auto expectDeathDrops = [] {
+        EXPECT_EQ(worthOf(ITEM_KIND_COIN), 30);
+        EXPECT_EQ(worthOf(ITEM_KIND_BOMB), 2);
+        EXPECT_EQ(worthOf(ITEM_KIND_SHIELD), 3);
+        EXPECT_EQ(worthOf(ITEM_KIND_POWER_UP), 4);
+    };
+    wait(death + 9.5 - manager().getGamingTime());
+    EXPECT_EQ(worthOf(ITEM_KIND_SPIT), 6);
+    EXPECT_TRUE(waitUntil([] { return worthOf(ITEM_KIND_SPIT) == 0; }, 12));
+    expectDeathDrops();
+
+    wait(death + 215 - manager().getGamingTime());
+    ASSERT_FALSE(manager().isStageOver());
+    expectDeathDrops();
+}
+
 TEST_F(StageTest, AnEndlessRunScoresWholeSecondsAndRestartsInPlace)
 {
     playQuietly(SceneId::kEndless);

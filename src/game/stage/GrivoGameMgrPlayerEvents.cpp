@@ -1,32 +1,20 @@
 #include "game/stage/GrivoGameMgr.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "game/app/KestrixGamer.h"
 #include "game/combat/BKFaightTools.h"
 #include "game/combat/BarrageMgr.h"
-#include "game/combat/ItemSystem.h"
 #include "game/data/ItemNames.h"
 #include "game/data/PlaneType.h"
 #include "game/data/Random.h"
 #include "game/data/SceneId.h"
-#include "game/data/SettingKeys.h"
-#include "game/data/save/ObscuredSettings.h"
 #include "game/data/save/ProgressStore.h"
-#include "game/data/user/BKUserData.h"
 #include "game/effect/BoomLayer.h"
-#include "game/effect/SoundPlayer.h"
-#include "game/host/DataCheckMgr.h"
 #include "game/host/ZanvoSdk.h"
-#include "game/hud/GameLostDialog.h"
-#include "game/hud/StatusBar.h"
 #include "game/player/PlayerBase.h"
 #include "game/screen/achievement/UIAchievementMgr.h"
-#include "game/screen/ranking/GameRanking.h"
-#include "game/screen/result/ChallengeDialog.h"
 #include "game/screen/result/UIBossRankingFailed.h"
 #include "game/stage/StageLayout.h"
-#include "game/stage/StageTable.h"
 
 namespace {
 
@@ -35,8 +23,6 @@ constexpr float kInvincibleTime = 5;
 constexpr float kDeathSequenceTime = 2;
 constexpr float kNextLifeDelay = 1.5f;
 constexpr float kGameOverDelay = 5;
-constexpr float kVoiceDelay = 3;
-constexpr int kLivesStoredOnContinue = 3;
 
 constexpr double kRamDamageShare = 0.1;
 constexpr int kBigHitPower = 30;
@@ -55,15 +41,6 @@ void onRevived(PlayerBase& plane)
     plane.startFire();
     plane.setPosition(kRevivePlace.x, kRevivePlace.y);
     plane.setInvincibleStatus(kInvincibleTime);
-}
-
-void recordEndlessRun(int distance)
-{
-    save_life_achieve(distance);
-    BKSetIntegerForKey(GameRanking::kEndlessRowKey,
-                       get_current_player_ranking_idx(GameRanking::getRankingDatas(GameRanking::kEndlessListKey)));
-    engine::Settings::flush();
-    replace_current_user_and_save(GameRanking::kEndlessListKey);
 }
 
 } // namespace
@@ -155,8 +132,9 @@ void GrivoGameMgr::onPlayerCrashed(const PlayerBase& plane)
     zoomOn(point, kCrashZoom);
 
     if (SceneId::isBossMode(m_run.sceneId)) {
-        if (m_run.outcome == Outcome::Lost)
-            addChild(UIBossRankingFailed::create(), StageZ::BossResult);
+        // Out of the zoom's reach, so that the result is whole and takes touches where it shows from its first frame.
+        if (m_run.outcome == Outcome::Lost && engine::verify(m_sceneParent != nullptr, "the scene parent is NULL"))
+            m_sceneParent->addChild(UIBossRankingFailed::create(), StageSceneZ::BossFailure);
         return;
     }
     dropItems(point);
@@ -175,60 +153,6 @@ void GrivoGameMgr::BornPlayer()
         plane->reviveLife();
         plane->startFire();
     }
-}
-
-void GrivoGameMgr::showGameOver()
-{
-    m_starFlags[0] = false;
-    m_statusBar->HideBar();
-    m_run.lostDialog = GameLostDialog::create();
-    addChild(m_run.lostDialog, StageZ::ContinueDialog);
-    scheduleOnce(&GrivoGameMgr::playSystemVoiceUpdate, kVoiceDelay);
-    SoundPlayer::shareSoundPlayer()->FadeoutBackgroundMusic();
-}
-
-bool GrivoGameMgr::closeLostDialog()
-{
-    if (!m_run.lostDialog || !m_run.lostDialog->getParent())
-        return false;
-    // The dialog is usually the caller, and goes on to use itself.
-    m_run.lostDialog->retain();
-    m_run.lostDialog->autorelease();
-    removeChild(m_run.lostDialog);
-    m_run.lostDialog.reset();
-    return true;
-}
-
-void GrivoGameMgr::GameContinueCallbackRebornCard()
-{
-    GrivoGameMgr* manager = shareGrivoGameMgr();
-    if (manager->closeLostDialog()) {
-        manager->m_statusBar->UnhideBar();
-        manager->m_statusBar->updateCoinCurrent();
-    }
-    if (PlayerBase* plane = manager->localPlayer()) {
-        plane->reviveLife();
-        plane->startPower();
-        plane->startBigSkill(nullptr, 1);
-        BoomLayer::shareBoomLayer()->PlayHalo(Halo::EnergyWave, kStageCentre);
-    }
-
-    manager->setPlaneLifeCount(BKUserData::get_user_life_count_in_normal_model());
-    const std::string livesKey = fmt::format("m_plane_life_count_{}", KestrixGamer::shareKestrixGamer()->m_planeId);
-    BKSetIntegerForKey(livesKey.c_str(), kLivesStoredOnContinue);
-    engine::Settings::flush();
-
-    // The dialog's fade-out has stopped the track, so it starts anew.
-    manager->playBackgroundMusicUpdate();
-    SoundPlayer::shareSoundPlayer()->Play(SoundId::Go);
-    DataCheckMgr::ITEM(DC_ITEM_USE, ItemName::kRebornCard, 1);
-}
-
-void GrivoGameMgr::GameLostCallback()
-{
-    GrivoGameMgr* manager = shareGrivoGameMgr();
-    manager->closeLostDialog();
-    DataCheckMgr::LEVELS(DC_LEVELS_FAIL, manager->GetCurrentScene());
 }
 
 void GrivoGameMgr::ChallengePlayerCallBack(PlayerEvent code, PlayerBase* plane, const PlayerEventData&)
@@ -255,24 +179,4 @@ void GrivoGameMgr::ChallengePlayerCallBack(PlayerEvent code, PlayerBase* plane, 
     default:
         break;
     }
-}
-
-void GrivoGameMgr::endEndlessRun()
-{
-    const int distance = static_cast<int>(m_run.time) * kEndlessDistancePerSecond;
-    const int best = BKGetIntegerForKey(SettingKey::kEndlessBestScore);
-    if (distance > best)
-        BKSetIntegerForKey(SettingKey::kEndlessBestScore, distance);
-    recordEndlessRun(distance);
-    BarrageMgr::shareBarrageMgr()->clearAllBullet(BulletGroup::Player);
-
-    if (ChallengeDialog* dialog = ChallengeDialog::create()) {
-        dialog->setNum(distance, best);
-        dialog->setBtnAgainCallBack([this] { onChallengeDialogBtnAgain(); });
-        dialog->setBtnCloseCallBack([this] { onChallengeDialogBtnClose(); });
-        addChild(dialog, StageZ::EndlessResult);
-    }
-    m_run.over = true;
-    SetPlayerCoin(0);
-    ItemSystem::shareItemSystem()->clearItems(ITEM_KIND_ALL);
 }
