@@ -46,19 +46,54 @@ TEST(BossCompilerTest, WritesEveryFieldAtItsOffset)
     for (const auto& [table, count] : {std::pair{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}})
         EXPECT_EQ(valueAt<std::int32_t>(bytes, 8 * table), count) << "table " << table;
 
-    // clang-format off
-    expectFields(bytes, 0, {{4, 2, 1}, {8, 2, -1}, {304, 2, 320}, {306, 2, 1100}, {308, 2, -50}, {310, 2, 0},
-        {312, 2, 50}, {314, 2, 0}, {316, 2, -1}});
-    expectFields(bytes, 1, {{2, 2, 0}, {254, 2, -200}, {256, 2, 140}, {274, 2, 3}});
-    expectFields(bytes, 2, {{4104, 2, 30}});
-    expectFields(bytes, 3, {{4, 4, -1}, {16, 4, -1}, {24, 4, 30}, {28, 4, 60}, {36, 4, 0}, {44, 2, 250},
-        {46, 2, -1}, {768, 4, 800}, {772, 4, 1500}, {776, 4, -1}, {784, 4, 30}, {788, 2, 200}, {792, 2, 1}});
-    expectFields(bytes, 3, {{24, 4, -30}, {44, 2, 290}}, 1, 800);
-    expectFields(bytes, 4, {{2, 2, 0}, {4, 4, 8000}, {12, 2, 0}, {14, 2, 1}, {16, 2, -1}, {532, 2, 2}, {534, 2, 2},
-        {536, 2, 128}, {538, 2, -196}, {540, 2, 2}, {542, 2, -128}, {544, 2, -196}, {734, 2, 1}});
+    expectFields(bytes, {0, "RapidBodyRule"},
+                 {{"part_count", 4, 2, 1},
+                  {"part_z[0].z", 8, 2, -1},
+                  {"x", 304, 2, 320},
+                  {"y", 306, 2, 1100},
+                  {"outline[0].x", 308, 2, -50},
+                  {"outline[0].y", 310, 2, 0},
+                  {"outline[1].x", 312, 2, 50},
+                  {"outline[1].y", 314, 2, 0},
+                  {"outline[2].x", 316, 2, -1}});
+    expectFields(bytes, {1, "RapidPartRule"},
+                 {{"z_slot", 2, 2, 0}, {"x", 254, 2, -200}, {"y", 256, 2, 140}, {"sprite_id", 274, 2, 3}});
+    expectFields(bytes, {2, "RapidMotionRule"}, {{"fps", 4104, 2, 30}});
+    const Table barrages{3, "BarrageRule", 800};
+    expectFields(bytes, barrages,
+                 {{"fan", 4, 4, -1},
+                  {"splitType", 16, 4, -1},
+                  {"swingAngle", 24, 4, 30},
+                  {"swingSpeed", 28, 4, 60},
+                  {"reduceDistance", 36, 4, 0},
+                  {"aimAngles[0]", 44, 2, 250},
+                  {"aimAngles[1]", 46, 2, -1},
+                  {"firstDelay", 768, 4, 800},
+                  {"burstWait", 772, 4, 1500},
+                  {"bursts", 776, 4, -1},
+                  {"bulletPower", 784, 4, 30},
+                  {"bulletSpeed", 788, 2, 200},
+                  {"bulletType", 792, 2, 1}});
+    expectFields(bytes, barrages, {{"swingAngle", 24, 4, -30}, {"aimAngles[0]", 44, 2, 290}}, 1);
+    const Table phases{4, "BossRule", 736};
+    expectFields(bytes, phases,
+                 {{"res_id", 2, 2, 0},
+                  {"life", 4, 4, 8000},
+                  {"barrage[0]", 12, 2, 0},
+                  {"barrage[1]", 14, 2, 1},
+                  {"barrage[2]", 16, 2, -1},
+                  {"weapon_count", 532, 2, 2},
+                  {"weapon[0].id", 534, 2, 2},
+                  {"weapon[0].x", 536, 2, 128},
+                  {"weapon[0].y", 538, 2, -196},
+                  {"weapon[1].id", 540, 2, 2},
+                  {"weapon[1].x", 542, 2, -128},
+                  {"weapon[1].y", 544, 2, -196},
+                  {"sprite_id", 734, 2, 1}});
     // A phase's threshold is read at +8; it stands at +4 as well.
-    expectFields(bytes, 4, {{4, 4, 2000}, {8, 4, 2000}, {12, 2, -1}, {14, 2, -1}}, 1, 736);
-    // clang-format on
+    expectFields(
+        bytes, phases,
+        {{"life", 4, 4, 2000}, {"life_line", 8, 4, 2000}, {"barrage[0]", 12, 2, -1}, {"barrage[1]", 14, 2, -1}}, 1);
 }
 
 TEST(BossCompilerTest, APairFiresMirrorImagesForEverUntilAPhaseSilencesIt)

@@ -64,22 +64,86 @@ TEST(StageCompiler, WritesEveryFieldAtItsOffset)
     for (const int table : {0, 1, 2, 3, 4, 5, 6})
         EXPECT_EQ(valueAt<std::int32_t>(bytes, 8 * table), table == 5 ? 0 : 1);
 
-    // clang-format off
-    expectFields(bytes, 0, {{0, 2, 0}, {4, 4, 0}, {8, 4, 0}, {12, 4, 2500}, {16, 4, 700}, {20, 4, 3000}, {24, 4, 0},
-        {28, 2, 0}, {30, 2, -1}, {540, 4, 1500}, {544, 2, 0}, {546, 2, 0}, {548, 2, 180}, {552, 4, 1}, {556, 4, 2},
-        {560, 4, 3}, {564, 4, 4}, {568, 2, 0}, {570, 2, 1}});
+    expectFields(bytes, {0, "StrategyRule"},
+                 {{"id", 0, 2, 0},
+                  {"enemyIndex", 4, 4, 0},
+                  {"gateBoss", 8, 4, 0},
+                  {"appearTime", 12, 4, 2500},
+                  {"firstVolleyTime", 16, 4, 700},
+                  {"selfKillTime", 20, 4, 3000},
+                  {"deathRing", 24, 4, 0},
+                  {"barrageIds[0]", 28, 2, 0},
+                  {"barrageIds[1]", 30, 2, -1},
+                  {"repeatInterval", 540, 4, 1500},
+                  {"trackIndex", 544, 2, 0},
+                  {"animationIndex", 546, 2, 0},
+                  {"rotation", 548, 2, 180},
+                  {"bombs", 552, 4, 1},
+                  {"shields", 556, 4, 2},
+                  {"heals", 560, 4, 3},
+                  {"powerUps", 564, 4, 4},
+                  {"link", 568, 2, 0},
+                  {"hittable", 570, 2, 1}});
     // Shanghai's streets move at 65 px/s.
-    expectFields(bytes, 1, {{2, 2, 0}, {4, 4, 120}, {8, 4, 700}, {12, 4, 120}, {16, 4, 440}, {20, 4, 3999}});
-    expectFields(bytes, 2, {{0, 2, 0}, {2, 2, 0}, {4, 4, 0}, {8, 4, 3}, {12, 4, 20}, {16, 4, 0}, {20, 4, 600},
-        {24, 4, 40}, {28, 4, 70}, {32, 4, 0x3F000000}, {36, 4, 90}, {40, 4, 500}, {44, 2, 250}, {46, 2, 359},
-        {48, 2, -1}, {764, 2, 150}, {768, 4, 250}, {772, 4, 300}, {776, 4, 2}, {780, 2, 4}, {782, 2, 100},
-        {784, 4, 30}, {788, 2, 200}, {790, 2, 360}, {792, 2, 9}});
-    expectFields(bytes, 3, {{4, 2, 0}, {6, 2, 0}, {8, 4, 400}, {12, 2, 1}});
-    expectFields(bytes, 4, {{8, 4, 1}, {20, 2, -1}, {28, 4, 0}, {32, 4, 1}, {40, 2, 3}, {42, 2, 48}, {44, 2, -1}});
-    expectFields(bytes, 6, {{2, 2, 7}, {4, 2, 3}, {6, 2, 1}, {8, 2, 1}, {12, 4, 1000}, {16, 4, 250}, {20, 4, 6},
-        {24, 2, -20}, {28, 2, 20}, {32, 2, -1}, {144, 2, 5}, {146, 2, 2}, {148, 2, 0}, {150, 2, -1},
-        {264, 4, 0x1E140A}});
-    // clang-format on
+    expectFields(bytes, {1, "TrackRule"},
+                 {{"type", 2, 2, 0},
+                  {"startX", 4, 4, 120},
+                  {"startY", 8, 4, 700},
+                  {"endX", 12, 4, 120},
+                  {"endY", 16, 4, 440},
+                  {"duration", 20, 4, 3999}});
+    expectFields(bytes, {2, "BarrageRule"},
+                 {{"id", 0, 2, 0},
+                  {"aim", 2, 2, 0},
+                  {"fan", 4, 4, 0},
+                  {"fanCount", 8, 4, 3},
+                  {"fanStep", 12, 4, 20},
+                  {"splitType", 16, 4, 0},
+                  {"splitTime", 20, 4, 600},
+                  {"swingAngle", 24, 4, 40},
+                  {"swingSpeed", 28, 4, 70},
+                  {"speedScaleStep", 32, 4, 0x3F000000},
+                  {"reduceDistance", 36, 4, 90},
+                  {"reduceStartSpeed", 40, 4, 500},
+                  {"aimAngles[0]", 44, 2, 250},
+                  {"aimAngles[1]", 46, 2, 359},
+                  {"aimAngles[2]", 48, 2, -1},
+                  {"turnSpeed", 764, 2, 150},
+                  {"firstDelay", 768, 4, 250},
+                  {"burstWait", 772, 4, 300},
+                  {"bursts", 776, 4, 2},
+                  {"shotsPerBurst", 780, 2, 4},
+                  {"shotInterval", 782, 2, 100},
+                  {"bulletPower", 784, 4, 30},
+                  {"bulletSpeed", 788, 2, 200},
+                  {"bulletSpin", 790, 2, 360},
+                  {"bulletType", 792, 2, 9}});
+    expectFields(bytes, {3, "AnimationRule"},
+                 {{"firstFrame", 4, 2, 0}, {"lastFrame", 6, 2, 0}, {"runTime", 8, 4, 400}, {"loop", 12, 2, 1}});
+    expectFields(bytes, {4, "BatteryRule"},
+                 {{"life", 8, 4, 1},
+                  {"hitRadius", 20, 2, -1},
+                  {"firstFrame", 28, 4, 0},
+                  {"lastFrame", 32, 4, 1},
+                  {"holes[0].x", 40, 2, 3},
+                  {"holes[0].y", 42, 2, 48},
+                  {"holes[1].x", 44, 2, -1}});
+    expectFields(bytes, {6, "EnemyRule"},
+                 {{"enemyId", 2, 2, 7},
+                  {"category", 4, 2, 3},
+                  {"sizeClass", 6, 2, 1},
+                  {"paceHolder", 8, 2, 1},
+                  {"life", 12, 4, 1000},
+                  {"score", 16, 4, 250},
+                  {"coins", 20, 4, 6},
+                  {"outline[0].x", 24, 2, -20},
+                  {"outline[1].x", 28, 2, 20},
+                  {"outline[2].x", 32, 2, -1},
+                  {"mounts[0].x", 144, 2, 5},
+                  {"mounts[0].y", 146, 2, 2},
+                  {"mounts[0].batteryIndex", 148, 2, 0},
+                  {"mounts[1].x", 150, 2, -1},
+                  {"tint, and the unused byte", 264, 4, 0x1E140A}});
 }
 
 TEST(StageCompiler, WritesABossGunAtItsOffsets)
@@ -90,11 +154,27 @@ TEST(StageCompiler, WritesABossGunAtItsOffsets)
              destroyed="7 8"/></rules>)"}});
     const std::string bytes = ruleBytes(compileBossGuns(sources));
     ASSERT_EQ(bytes.size(), 32U + 7 * 104);
-    const std::pair<int, int> fields[] = {{0, 6},  {14, 900}, {16, 2}, {18, 4}, {24, 7}, {34, -8},
-                                          {40, 9}, {42, -1},  {60, 0}, {84, 3}, {86, 1}, {88, 2},
-                                          {90, 3}, {92, 4},   {94, 5}, {96, 6}, {98, 7}, {100, 8}};
-    for (const auto& [offset, value] : fields)
-        EXPECT_EQ(valueAt<std::int16_t>(bytes, 32 + 6 * 104 + offset), value) << offset;
+    EXPECT_EQ(valueAt<std::int32_t>(bytes, 8 + 4), 32) << "the guns follow the header";
+    expectFields(bytes, {1, "WeaponMgRule", 104},
+                 {{"id", 0, 2, 6},
+                  {"life", 14, 2, 900},
+                  {"holeCount", 16, 2, 2},
+                  {"holes[0].x", 18, 2, 4},
+                  {"holes[1].y", 24, 2, 7},
+                  {"outline[0].x", 34, 2, -8},
+                  {"outline[1].y", 40, 2, 9},
+                  {"outline[2].x", 42, 2, -1},
+                  {"grade", 60, 2, 0},
+                  {"spriteId", 84, 2, 3},
+                  {"fireStart.first", 86, 2, 1},
+                  {"fireStart.last", 88, 2, 2},
+                  {"shot.first", 90, 2, 3},
+                  {"shot.last", 92, 2, 4},
+                  {"fireStop.first", 94, 2, 5},
+                  {"fireStop.last", 96, 2, 6},
+                  {"destroyed.first", 98, 2, 7},
+                  {"destroyed.last", 100, 2, 8}},
+                 6);
 }
 
 TEST(StageCompiler, LegsJoinBeginAndEndOutOfSightAndUseEveryLaw)

@@ -326,41 +326,77 @@ TEST_F(BossScriptTest, TheHawkIsSilentAtFirstThenOpensItsHeadAndBreaksUpInTwoSta
 
 TEST_F(BossScriptTest, AFormWithAFaultyCountOrIndexIsLoggedAndNotBuilt)
 {
+    const auto unbuilt = [](std::string_view rules, std::string_view fault) {
+        return "BossMgr::LoadBoss cannot build the boss of " + std::string(rules) + ": " + std::string(fault);
+    };
+    const std::string crab = "rule/boss/0/rule.boss";
+    const std::string hawk = "rule/boss/5/rule.boss";
     using Edit = void (*)(BossRuleFile&);
-    const std::pair<int, Edit> faults[] = {
-        {kCrabStage, [](BossRuleFile& file) { file = {}; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BossRule>().resize(13); }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BarrageRule>().resize(65); }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BossRule>()[0].weapon_count = 33; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BossRule>()[0].weapon[1].id = 3; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BossRule>()[2].barrage[1] = 63; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<BossRule>()[0].sprite_id = 99; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidBodyRule>().clear(); }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidBodyRule>()[0].part_count = 5; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidPartRule>()[3].z_slot = 12; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>().clear(); }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].fps = 0; }},
-        {kCrabStage, [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].step_count = 257; }},
+    const struct {
+        int stage;
+        Edit edit;
+        std::vector<std::string> errors;
+    } faults[] = {
+        {kCrabStage, [](BossRuleFile& file) { file = {}; }, {unbuilt(crab, "the number of phases is out of range")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BossRule>().resize(13); },
+         {unbuilt(crab, "the number of phases is out of range")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BarrageRule>().resize(65); },
+         {unbuilt(crab, "the number of barrages is out of range")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BossRule>()[0].weapon_count = 33; },
+         {unbuilt(crab, "the number of guns is out of range")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BossRule>()[0].weapon[1].id = 3; },
+         {unbuilt(crab, "a gun is unknown")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BossRule>()[2].barrage[1] = 63; },
+         {unbuilt(crab, "a barrage is unknown")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<BossRule>()[0].sprite_id = 99; },
+         {"Missing resource: role/boss/0/99.jpeg", "Missing resource: role/boss/0/99.plist"}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidBodyRule>().clear(); },
+         {unbuilt(crab, "it has no body")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidBodyRule>()[0].part_count = 5; },
+         {unbuilt(crab, "the number of parts is wrong")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidPartRule>()[3].z_slot = 12; },
+         {unbuilt(crab, "a part's slot is out of range")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidMotionRule>().clear(); },
+         {unbuilt(crab, "it has no walking script")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].fps = 0; },
+         {unbuilt(crab, "the step rate is not above 0")}},
+        {kCrabStage,
+         [](BossRuleFile& file) { file.table<RapidMotionRule>()[0].step_count = 257; },
+         {unbuilt(crab, "the number of steps is out of range")}},
         {kCrabStage,
          [](BossRuleFile& file) {
              file.table<RapidMotionRule>()[0].steps[0] = {0, 0, 0, 62};
-         }},
+         },
+         {unbuilt(crab, "a step names an unknown part or frame")}},
         {kCrabStage,
          [](BossRuleFile& file) {
              file.table<RapidMotionRule>()[0].steps[0] = {0, 1, 4, 0};
-         }},
+         },
+         {unbuilt(crab, "a step names an unknown part or frame")}},
         {kHawkStage,
          [](BossRuleFile& file) {
              file.table<RapidPartRule>().pop_back();
              --file.table<RapidBodyRule>()[0].part_count;
-         }},
+         },
+         {unbuilt(hawk, "a hawk has all its parts or none")}},
     };
     for (std::size_t i = 0; i < std::size(faults); ++i) {
-        editForm(faults[i].first, faults[i].second);
-        enter(faults[i].first);
+        editForm(faults[i].stage, faults[i].edit);
+        enter(faults[i].stage);
         step(3);
         EXPECT_EQ(manager().GetCurrentBossHandleEx(), nullptr) << "fault " << i;
-        EXPECT_THAT(takeErrors(), testing::Not(IsEmpty())) << "fault " << i;
+        EXPECT_THAT(takeErrors(), testing::ElementsAreArray(faults[i].errors)) << "fault " << i;
         EXPECT_EQ(lifeBars(), 0U);
     }
 }

@@ -4,10 +4,16 @@
 #include "game/data/save/ValueGuard.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,14 +25,63 @@ void putWord(std::string& bytes, std::size_t offset, std::uint32_t word)
         bytes[offset + i] = static_cast<char>(word >> (8 * i));
 }
 
+constexpr int kByteShift = 11;
+
+std::string shifted(std::string bytes, int shift)
+{
+    for (char& byte : bytes)
+        byte = static_cast<char>(byte + shift);
+    return bytes;
+}
+
 /// What follows the filler in a file that holds `block`.
 std::string storedForm(std::string block)
 {
-    for (char& byte : block)
-        byte = static_cast<char>(byte + 11);
+    block = shifted(block, kByteShift);
     std::string crc(4, '\0');
     putWord(crc, 0, crc32(0, reinterpret_cast<const Bytef*>(block.data()), block.size()));
     return crc + block;
+}
+
+struct BlockField {
+    std::string name;
+    std::size_t offset;
+    std::size_t size;
+};
+
+/// The fields of the block where they stand, written out by hand, lists entry by entry. They cover it end to end.
+std::vector<BlockField> blockLayout()
+{
+    std::vector<BlockField> fields{
+        {"version", 0, 4}, {"nickname", 4, 68}, {"reserved", 72, 128}, {"sceneCount", 200, 4}};
+    const auto addList = [&](std::string_view list, std::size_t count, std::size_t offset,
+                             std::initializer_list<std::pair<const char*, std::size_t>> members) {
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            for (const auto& [member, size] : members) {
+                fields.push_back({fmt::format("{}[{}].{}", list, entry, member), offset, size});
+                offset += size;
+            }
+        }
+    };
+    addList("scenes", 32, 204, {{"id", 2}, {"finished", 2}});
+    for (const char* name : {"totalScore", "coins", "playTimes", "fullLifeCount", "deathCount", "itemCount"})
+        fields.push_back({name, fields.back().offset + fields.back().size, 4});
+    addList("items", 32, 356, {{"id", 4}, {"count", 4}, {"price", 4}, {"owned", 4}, {"usedTotal", 4}});
+    fields.push_back({"medalCount", 996, 4});
+    addList("medals", 11, 1000, {{"key", 4}, {"capacity", 4}});
+    fields.insert(fields.end(), {{"gradeMax", 1088, 4}, {"gradePassed", 1092, 4}, {"mapDataLocation", 1096, 4}});
+    return fields;
+}
+
+/// A field's bytes as a reader would want them: a number for a word or a half-word, the bytes otherwise.
+std::string shown(std::string_view bytes)
+{
+    if (bytes.size() != 2 && bytes.size() != 4)
+        return testing::PrintToString(std::string(bytes));
+    std::uint32_t value = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        value = value << 8U | static_cast<std::uint8_t>(bytes[i]);
+    return fmt::format("{:#0{}x}", value, 2 + 2 * bytes.size());
 }
 
 /// A player's progress, written out by hand. If this has to change, every existing save is lost.
@@ -68,6 +123,26 @@ protected:
 
     void loadBlock(const std::string& block) const { loadFile(std::string(kFillerSize, 'x') + storedForm(block)); }
 
+    /// Holds the saved file against a file that holds `block`, and names each field that differs and where it
+    /// stands: a difference in one byte is hard to find in a print of the whole file.
+    void expectSavedBlock(const std::string& block) const
+    {
+        const std::string saved = savedFile();
+        const std::string expected = storedForm(block);
+        ASSERT_EQ(saved.size(), kFillerSize + expected.size());
+        std::size_t end = 0;
+        for (const auto& [name, offset, size] : blockLayout()) {
+            ASSERT_EQ(offset, end) << name << " does not follow the field before it";
+            end = offset + size;
+            const std::size_t fileOffset = kFillerSize + 4 + offset;
+            EXPECT_EQ(shown(shifted(saved.substr(fileOffset, size), -kByteShift)), shown(block.substr(offset, size)))
+                << name << ", at offset " << offset << " of the block";
+        }
+        ASSERT_EQ(end, block.size());
+        EXPECT_EQ(shown(saved.substr(kFillerSize, 4)), shown(expected.substr(0, 4)))
+            << "the CRC, at offset " << kFillerSize << " of the file";
+    }
+
     static void expectPinnedProgress()
     {
         EXPECT_STREQ(QvtGetNickName(), "Ace");
@@ -99,7 +174,7 @@ TEST_F(ProgressStoreTest, SavesThePinnedBytesWithACrcThatZlibAgreesWith)
     QvtFree();
 
     ASSERT_EQ(savedFile().size(), 5200U);
-    EXPECT_EQ(savedFile().substr(kFillerSize), storedForm(pinnedBlock()));
+    expectSavedBlock(pinnedBlock());
 }
 
 TEST_F(ProgressStoreTest, LoadsThePinnedBytesAndKeepsWhatItDoesNotUnderstand)
@@ -111,14 +186,14 @@ TEST_F(ProgressStoreTest, LoadsThePinnedBytesAndKeepsWhatItDoesNotUnderstand)
     expectPinnedProgress();
 
     QvtFree();
-    EXPECT_EQ(savedFile().substr(kFillerSize), storedForm(block));
+    expectSavedBlock(block);
 }
 
 TEST_F(ProgressStoreTest, MigratesTheOlderLayoutAndRewritesItAtOnce)
 {
     loadBlock(pinnedBlock().substr(4));
     expectPinnedProgress();
-    EXPECT_EQ(savedFile().substr(kFillerSize), storedForm(pinnedBlock()));
+    expectSavedBlock(pinnedBlock());
 }
 
 TEST_F(ProgressStoreTest, ADamagedOrShortFileStartsAFreshGame)

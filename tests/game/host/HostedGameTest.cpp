@@ -12,13 +12,6 @@ namespace {
 /// The host comes first, so that it hears the launch.
 class HostedGame : public RecordingHost, public GameTest {
 protected:
-    void tapPicture(std::string_view name)
-    {
-        const playtest::Sight::Nodes found = playtest::Sight::pictures(name);
-        ASSERT_FALSE(found.empty()) << name << " is not in\n" << playtest::Sight::describe();
-        tap(playtest::Sight::centreOf(*found.back()));
-    }
-
     bool waitFor(std::string_view className)
     {
         return waitUntil([&] { return !playtest::Sight::ofClass(className).empty(); }, 10);

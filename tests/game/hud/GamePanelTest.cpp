@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/KestrixGamer.h"
@@ -18,6 +19,19 @@ namespace Sight = playtest::Sight;
 namespace {
 
 using GamePanelTest = StageFixture;
+
+/// The sprites that show the blood bar's picture, whole or cropped from the right. A cropped sprite no longer names
+/// its frame, so they are known by the part of the sheet that they show.
+Sight::Nodes bloodBars()
+{
+    const SpriteFrame* frame = FrameCache::get("bar/sp_blood_1.png");
+    return Sight::nodes([frame](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return frame && sprite && sprite->getTexture() == frame->getTexture()
+               && sprite->getTextureRect().origin() == frame->getRect().origin()
+               && sprite->getTextureRect().height == frame->getRect().height;
+    });
+}
 
 TEST_F(GamePanelTest, AFrozenPlaneSpendsNothing)
 {
@@ -63,7 +77,10 @@ TEST_F(GamePanelTest, TheGaugeGainsOneASecondAndCarriesOverToTheNextStage)
 TEST_F(GamePanelTest, TheBarsFollowBloodAndLives)
 {
     play(1);
-    const Node* bar = Sight::nodes([](Node& node) { return node.getPosition() == Vec2(160, 926); }).at(0);
+    const Sight::Nodes bars = bloodBars();
+    ASSERT_EQ(bars.size(), 1U);
+    const Node* bar = bars.front();
+    EXPECT_EQ(bar->getPosition(), Vec2(160, 926));
     const float fullWidth = bar->getContentSize().width;
     plane()->clearInvincibleStatus();
     plane()->reduceBlood(plane()->getLife() / 4);
@@ -118,9 +135,9 @@ TEST_F(PauseMenuTest, ResumingBringsTheMusicBackOnlyWithSoundOn)
     EXPECT_TRUE(Audio::isMusicPlaying());
 
     back();
-    tap({320, 310});
-    tap({320, 590});
-    tap({480, 680});
+    tapPicture("setting/btn_setting");
+    tapPicture("setting/volume_on");
+    tapPicture("setting/btn_close");
     tap(kResumeButton);
     ASSERT_FALSE(shows("UiSettingAndShopping"));
     EXPECT_FALSE(KestrixGamer::shareKestrixGamer()->IsSoundOn());
