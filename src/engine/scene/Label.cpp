@@ -4,12 +4,14 @@
 #include "engine/scene/TrueTypeFace.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
 
 constexpr Color4 kClearWhite = withAlpha(kWhite, 0);
 constexpr int kWidestOutline = 8;
+constexpr int kWidestShade = 16;
 
 /// The share of the spare room that goes before the text. Both alignments count start, centre, end.
 template <typename Alignment>
@@ -42,6 +44,65 @@ Image spread(const Image& glyphs, int radius)
         }
     }
     return rim;
+}
+
+/// The alpha of `coverage` averaged over `radius` pixels on either side, along rows or along columns. Outside the
+/// picture counts as clear.
+Image blurredAlong(const Image& coverage, int radius, bool columns)
+{
+    Image blurred(coverage.width(), coverage.height(), kClearWhite);
+    const int length = columns ? coverage.height() : coverage.width();
+    const int lines = columns ? coverage.width() : coverage.height();
+    const auto index = [&](int line, int i) {
+        return static_cast<std::size_t>(columns ? i * coverage.width() + line : line * coverage.width() + i);
+    };
+    const std::vector<Color4>& from = coverage.pixels();
+    std::vector<Color4>& to = blurred.pixels();
+    for (int line = 0; line < lines; ++line) {
+        int sum = 0;
+        for (int i = -radius; i < length; ++i) {
+            if (i + radius < length)
+                sum += from[index(line, i + radius)].a;
+            if (i - radius - 1 >= 0)
+                sum -= from[index(line, i - radius - 1)].a;
+            if (i >= 0)
+                to[index(line, i)].a = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+        }
+    }
+    return blurred;
+}
+
+/// `coverage` spread softly about `reach` pixels further: two blurs of half that, nearly a bell curve, doubled so that
+/// it stays whole along the edge it comes from.
+Image softened(const Image& coverage, int reach)
+{
+    const int radius = std::max(reach / 2, 1);
+    Image soft = coverage;
+    for (int pass = 0; pass < 2; ++pass)
+        soft = blurredAlong(blurredAlong(soft, radius, false), radius, true);
+    for (Color4& pixel : soft.pixels())
+        pixel.a = static_cast<std::uint8_t>(std::min(2 * pixel.a, int{kOpaque}));
+    return soft;
+}
+
+/// Lays `color` over `picture` where `coverage` covers it, `color`'s alpha scaling the cover.
+void laidOver(Image& picture, const Image& coverage, Color4 color)
+{
+    for (std::size_t i = 0; i < picture.pixels().size(); ++i) {
+        Color4& below = picture.pixels()[i];
+        const float above =
+            static_cast<float>(coverage.pixels()[i].a) * static_cast<float>(color.a) / (255.0F * 255.0F);
+        const float under = static_cast<float>(below.a) / 255.0F * (1 - above);
+        const float total = above + under;
+        if (total <= 0)
+            continue;
+        const auto mix = [&](std::uint8_t top, std::uint8_t bottom) {
+            return static_cast<std::uint8_t>(
+                std::lround((static_cast<float>(top) * above + static_cast<float>(bottom) * under) / total));
+        };
+        below = {mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b),
+                 static_cast<std::uint8_t>(std::lround(total * 255.0F))};
+    }
 }
 
 } // namespace
@@ -112,6 +173,30 @@ void Label::setOutline(int width, Color color)
     m_glyphs.reset();
 }
 
+void Label::setShade(int reach, Color4 color)
+{
+    m_shadeReach = std::clamp(reach, 0, kWidestShade);
+    m_shadeColor = color;
+    m_glyphs.reset();
+}
+
+void Label::setColor(Color color)
+{
+    if (isLayered() && color != getColor())
+        m_glyphs.reset();
+    TextNode::setColor(color);
+}
+
+bool Label::isLayered() const
+{
+    return m_outlineWidth > 0 || m_shadeReach > 0;
+}
+
+int Label::margin() const
+{
+    return m_outlineWidth + m_shadeReach + 1;
+}
+
 void Label::layOut()
 {
     m_glyphs.reset();
@@ -126,7 +211,7 @@ void Label::layOut()
 
 void Label::paint(const TrueTypeFace& face)
 {
-    const int margin = m_outlineWidth + 1;
+    const int margin = this->margin();
     const auto side = [&](float length) { return std::min(static_cast<int>(length) + 2 * margin, Image::kMaxSide); };
     Image canvas(side(m_textSize.width), side(m_textSize.height), kClearWhite);
     int y = margin;
@@ -135,8 +220,23 @@ void Label::paint(const TrueTypeFace& face)
         face.paint(line, canvas, margin + static_cast<int>(spare * leadingShare(m_align)), y);
         y += face.lineHeight();
     }
-    m_glyphs = Texture::create(canvas, PixelFormat::Rgba8888);
-    m_outline = m_outlineWidth > 0 ? Texture::create(spread(canvas, m_outlineWidth), PixelFormat::Rgba8888) : nullptr;
+    if (!isLayered()) {
+        m_glyphs = Texture::create(canvas, PixelFormat::Rgba8888);
+        return;
+    }
+    // One picture, so that the label fades as a whole: drawn one by one, each layer would show through the next.
+    // Its clear pixels take the colour of the outermost layer, which a filtered edge then blends with.
+    const Color outermost = m_shadeReach > 0 ? m_shadeColor.rgb() : m_outlineColor;
+    Image layers(canvas.width(), canvas.height(), withAlpha(outermost, 0));
+    std::optional<Image> rim;
+    if (m_outlineWidth > 0)
+        rim = spread(canvas, m_outlineWidth);
+    if (m_shadeReach > 0)
+        laidOver(layers, softened(rim ? *rim : canvas, m_shadeReach), m_shadeColor);
+    if (rim)
+        laidOver(layers, *rim, withAlpha(m_outlineColor, kOpaque));
+    laidOver(layers, canvas, withAlpha(getColor(), kOpaque));
+    m_glyphs = Texture::create(layers, PixelFormat::Rgba8888);
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWorld)
@@ -148,17 +248,12 @@ void Label::draw(Renderer& renderer, const Transform& toWorld)
         paint(*face);
 
     const Size box = getContentSize();
-    const auto margin = static_cast<float>(m_outlineWidth + 1);
+    const auto margin = static_cast<float>(this->margin());
     const Vec2 corner(std::round((box.width - m_textSize.width) * leadingShare(m_align)) - margin,
                       std::round((box.height - m_textSize.height) * (1 - leadingShare(m_verticalAlign))) - margin);
-    const auto drawIn = [&](Texture& texture, Color color) {
-        renderer.drawQuad(makeQuad(onWholePixels(toWorld), {corner, texture.size()}, texture, texture.bounds(),
-                                   withAlpha(color, getOpacity())),
-                          &texture);
-    };
-    if (m_outline)
-        drawIn(*m_outline, m_outlineColor);
-    drawIn(*m_glyphs, getColor());
+    renderer.drawQuad(makeQuad(onWholePixels(toWorld), {corner, m_glyphs->size()}, *m_glyphs, m_glyphs->bounds(),
+                               withAlpha(isLayered() ? kWhite : getColor(), getOpacity())),
+                      m_glyphs.get());
 }
 
 } // namespace engine

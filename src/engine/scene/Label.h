@@ -46,8 +46,14 @@ public:
     /// With a width, the text wraps: at blanks, and between Chinese characters. A side of 0 follows the text.
     void setDimensions(Size box);
     void setAlignment(TextAlign align, VerticalAlign verticalAlign = VerticalAlign::Top);
-    /// A rim around the glyphs, for text over a busy picture. It adds nothing to the content size.
+    /// A rim around the glyphs, for text over a busy picture. It adds nothing to the content size. The label's layers
+    /// fade together, as one picture.
     void setOutline(int width, Color color);
+    /// A soft shadow that spreads about `reach` pixels beyond the glyphs and their rim, drawn under both; the alpha of
+    /// `color` is its strength at full opacity. Like the rim, it adds nothing to the content size.
+    void setShade(int reach, Color4 color);
+    /// A label with a rim or a shade paints its colour into its picture, so a change of colour paints it again.
+    void setColor(Color color) override;
     /// The text as it is wrapped.
     const std::vector<std::string>& lines() const { return m_lines; }
 
@@ -58,6 +64,10 @@ protected:
 
 private:
     void paint(const TrueTypeFace& face);
+    /// With a rim or a shade, the one picture holds every layer in its colour.
+    bool isLayered() const;
+    /// Room around the text in its picture, for the rim and the shade.
+    int margin() const;
 
     float m_fontSize = 0;
     Size m_box;
@@ -66,9 +76,10 @@ private:
     VerticalAlign m_verticalAlign = VerticalAlign::Top;
     int m_outlineWidth = 0;
     Color m_outlineColor = kBlack;
+    int m_shadeReach = 0;
+    Color4 m_shadeColor;
     std::vector<std::string> m_lines;
     RefPtr<Texture> m_glyphs;
-    RefPtr<Texture> m_outline;
 };
 
 /// Text whose characters are rectangles of one picture.

@@ -3,10 +3,12 @@
 #include "engine/scene/Label.h"
 #include "game/stage/StageLayout.h"
 
-/// The cloud is see-through, so its grey texts need a pale rim to read over a dark map or over none.
-inline void addPaleRim(engine::Label& label)
+/// The cloud is see-through and pale, so its grey texts need a pale rim to read over a dark map or over none, and a
+/// darker cloud under the rim to read over the pale cloud. The label fades as one picture, rim and shade with it.
+inline void addCloudRim(engine::Label& label)
 {
     label.setOutline(2, {244, 246, 248});
+    label.setShade(12, {24, 32, 50, 200});
 }
 
 /// Grey text in the middle of the loading cloud. A box wraps it, left-aligned. Null when the font is missing.
@@ -20,7 +22,7 @@ inline engine::Label* createCloudLabel(const char* text, float size, engine::Siz
     if (label) {
         label->setPosition(kPlace);
         label->setColor(kGrey);
-        addPaleRim(*label);
+        addCloudRim(*label);
     }
     return label;
 }

@@ -30,7 +30,7 @@ engine::Label* createEndingLine(const char* text, float top)
                                        engine::TextAlign::Centre, engine::VerticalAlign::Centre);
     if (line) {
         line->setColor(kLineColour);
-        addPaleRim(*line);
+        addCloudRim(*line);
         line->setOpacity(0);
         line->setAnchorPoint({0, 1});
         line->setPosition(0, top);

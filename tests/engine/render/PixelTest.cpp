@@ -212,4 +212,54 @@ TEST_F(Pixels, ChineseWrapsWithoutSpacesAndWordsStayWhole)
     EXPECT_EQ(at(100, 100), kNothing);
 }
 
+TEST_F(Pixels, AnOutlinedLabelFadesAsOnePictureAndRepaintsInANewColour)
+{
+    borrow(std::string(TrueTypeFace::kResource));
+    Label* label = add(Label::create("█", "Thonburi", 40));
+    label->setPosition(100, 100);
+    label->setColor({100, 100, 100});
+    label->setOutline(2, kWhite);
+    ASSERT_EQ(at(100, 100), Color4(100, 100, 100, 255));
+    int rim = 100;
+    while (rim < 160 && at(rim, 100) != kLowerRight)
+        ++rim;
+    ASSERT_LT(rim, 160);
+
+    // Half faded, the glyph is half its grey over the black, with no white from the rim below it.
+    label->setOpacity(128);
+    EXPECT_EQ(at(100, 100), Color4(50, 50, 50, 255));
+    EXPECT_EQ(at(rim, 100), Color4(128, 128, 128, 255));
+
+    label->setOpacity(kOpaque);
+    label->setColor(kRed);
+    EXPECT_EQ(at(100, 100), Color4(255, 0, 0, 255));
+}
+
+TEST_F(Pixels, AShadeDarkensAroundTheTextWithinItsReachAndFadesWithIt)
+{
+    borrow(std::string(TrueTypeFace::kResource));
+    add(ColorLayer::create(kLowerRight));
+    Label* label = add(Label::create("█", "Thonburi", 40));
+    label->setPosition(100, 100);
+    label->setColor({100, 100, 100});
+    const auto firstWhiteFrom = [this](int x) {
+        while (x < 200 && at(x, 100) != kLowerRight)
+            ++x;
+        return x;
+    };
+    const int glyphEnd = firstWhiteFrom(100);
+    const Size size = label->getContentSize();
+
+    label->setShade(12, {0, 0, 0, 200});
+    EXPECT_EQ(label->getContentSize(), size);
+    const int shadeEnd = firstWhiteFrom(glyphEnd);
+    EXPECT_GT(shadeEnd - glyphEnd, 6);
+    EXPECT_LE(shadeEnd - glyphEnd, 14);
+    const std::uint8_t near = at(glyphEnd + 1, 100).r;
+    EXPECT_LT(near, 140);
+
+    label->setOpacity(128);
+    EXPECT_NEAR(at(glyphEnd + 1, 100).r, 255 - (255 - near) / 2, 2);
+}
+
 } // namespace

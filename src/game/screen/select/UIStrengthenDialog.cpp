@@ -9,6 +9,7 @@
 #include "game/widget/Scenery.h"
 
 #include <string>
+#include <string_view>
 
 using engine::TextAlign;
 using engine::Vec2;
@@ -39,6 +40,18 @@ engine::Label* addText(engine::Node& dialog, const std::string& text, Vec2 posit
                        TextAlign align = TextAlign::Centre, VerticalAlign verticalAlign = VerticalAlign::Centre)
 {
     return addAt(dialog, engine::Label::create(text, "Arial", kFontSize, box, align, verticalAlign), position, kTextZ);
+}
+
+/// Each sentence that ends in "！" ends its line, so that the next one, which would barely fit, is not cut in a word.
+std::string withExclamationsAtLineEnds(std::string text)
+{
+    constexpr std::string_view kExclamation = "！";
+    for (auto end = text.find(kExclamation); end != std::string::npos; end = text.find(kExclamation, end)) {
+        end += kExclamation.size();
+        if (end < text.size())
+            text.insert(end, "\n");
+    }
+    return text;
 }
 
 } // namespace
@@ -110,7 +123,8 @@ void UIStrengthenDialog::addWarning(Advice advice)
                                   : "你的战力低于敌人战力，建议购买新的战机！是否继续战斗？"_gb2312);
     const auto lines = warning.size() / kCharactersPerLine / kUtf8BytesPerGb2312Character + 2;
     const engine::Size box(kLineWidth, kFontSize * lines);
-    addText(*this, warning, stackBox(box.height), box, TextAlign::Centre, VerticalAlign::Top);
+    addText(*this, withExclamationsAtLineEnds(warning), stackBox(box.height), box, TextAlign::Centre,
+            VerticalAlign::Top);
 }
 
 void UIStrengthenDialog::addUpgradeHint()
