@@ -1,12 +1,14 @@
 #include "game/host/ZanvoSdk.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/jni/StaticMethod.h"
 #include "game/host/HostClasses.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
 using engine::jni::StaticMethod;
 
@@ -35,12 +37,16 @@ StaticMethod activityMethod(const char* name, const char* signature)
 }
 
 /// Copies as many whole characters as fit before a terminating zero.
-const char* fill(std::span<char> buffer, const std::string& text)
+const char* fill(std::span<char> buffer, std::string_view text)
 {
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    size_t length = std::min(text.size(), buffer.size() - 1);
-    while (length > 0 && continuesCharacter(text[length]))
-        --length;
+    const std::size_t room = buffer.size() - 1;
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t next = engine::Utf8::lengthOfFirst(text.substr(length));
+        if (length + next > room)
+            break;
+        length += next;
+    }
 
     std::ranges::fill(buffer, '\0');
     text.copy(buffer.data(), length);
