@@ -19,6 +19,7 @@ TEST(Landscape, FormulasFollowArithmeticAndPatternsRepeat)
     const std::pair<const char*, float> cases[]{
         {"1 + 2 * 3 - 8 / 4", 5},
         {" -(x - y) * -2 ", -4},
+        {"2.5e-1 * 8 + 1E+1 - y", 7},
         {"length(x, 4) + smooth(10, 0, y) + mix(2, 4, 0.5)", 8.5f},
         {"slope(3 * x) + blur(7, 2)", 10},
         {"noise(30, 3, 1) - noise(30, 3, 1, x, y + 100)", 0},

@@ -124,12 +124,13 @@ bool open()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // Before the device starts: the mixer keeps the limiter of the last opening, and runs it as soon as it opens.
+    state().limiterGain = 1;
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kVoices);
-    state().limiterGain = 1;
     Mix_SetPostMix(limit, &state().limiterGain);
     state().open = true;
     state().effects.clear();

@@ -55,7 +55,9 @@ struct Operator {
 ///   Value named(std::string_view name) const and Value call(std::string_view name, std::vector<Value>) const;
 ///   Value negative(Value) const, for "-x".
 /// It may also offer Value text(std::string) for 'quoted text', Value inverse(Value) for "!x", and
-/// bool isTrue(const Value&) for "condition ? a : b", whose branches are both worked out.
+/// bool isTrue(const Value&) for "condition ? a : b", whose branches are both worked out, and
+/// std::size_t numberLength(std::string_view rest) for numbers that a word cannot hold, such as "1e-3": the length
+/// of the number that `rest` starts with, or 0 where it starts with none.
 /// Each of these throws Error on a fault; so does the parser, without naming a place.
 template <typename Language>
 concept ExpressionLanguage = requires(const Language& language, typename Language::Value value, std::string_view word,
@@ -118,6 +120,12 @@ private:
         {
             language.text(std::move(text))
             } -> std::same_as<Value>;
+    };
+    static constexpr bool kHasNumbers = requires(const Language& language, std::string_view rest)
+    {
+        {
+            language.numberLength(rest)
+            } -> std::same_as<std::size_t>;
     };
 
     Value conditional()
@@ -189,6 +197,10 @@ private:
 
     std::string_view word()
     {
+        if constexpr (kHasNumbers) {
+            if (const std::size_t length = m_language.numberLength(m_rest))
+                return take(length);
+        }
         const auto end = std::ranges::find_if_not(
             m_rest, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; });
         if (end == m_rest.begin())

@@ -147,6 +147,16 @@ public:
         return constant(number);
     }
 
+    /// A number may carry a signed exponent, such as "2.5e-1"; a word that starts with a letter is none.
+    std::size_t numberLength(std::string_view rest) const
+    {
+        if (rest.empty() || std::isalpha(static_cast<unsigned char>(rest.front())))
+            return 0;
+        float number = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        return error == std::errc() ? static_cast<std::size_t>(end - rest.data()) : 0;
+    }
+
     Field named(std::string_view name) const
     {
         if (const Field* field = m_canvas.fields.find(name))
