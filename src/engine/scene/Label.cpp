@@ -239,6 +239,14 @@ void Label::paint(const TrueTypeFace& face)
     m_glyphs = Texture::create(layers, PixelFormat::Rgba8888);
 }
 
+Rect Label::textRect() const
+{
+    const Size box = getContentSize();
+    return {{std::round((box.width - m_textSize.width) * leadingShare(m_align)),
+             std::round((box.height - m_textSize.height) * (1 - leadingShare(m_verticalAlign)))},
+            m_textSize};
+}
+
 void Label::draw(Renderer& renderer, const Transform& toWorld)
 {
     const TrueTypeFace* face = getString().empty() ? nullptr : TrueTypeFace::atSize(m_fontSize);
@@ -247,10 +255,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld)
     if (!m_glyphs)
         paint(*face);
 
-    const Size box = getContentSize();
     const auto margin = static_cast<float>(this->margin());
-    const Vec2 corner(std::round((box.width - m_textSize.width) * leadingShare(m_align)) - margin,
-                      std::round((box.height - m_textSize.height) * (1 - leadingShare(m_verticalAlign))) - margin);
+    const Vec2 corner = textRect().origin() - Vec2(margin, margin);
     renderer.drawQuad(makeQuad(onWholePixels(toWorld), {corner, m_glyphs->size()}, *m_glyphs, m_glyphs->bounds(),
                                withAlpha(isLayered() ? kWhite : getColor(), getOpacity())),
                       m_glyphs.get());

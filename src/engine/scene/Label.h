@@ -56,6 +56,8 @@ public:
     void setColor(Color color) override;
     /// The text as it is wrapped.
     const std::vector<std::string>& lines() const { return m_lines; }
+    /// Where the text itself lies in the label's own space, placed in its box as aligned; rim and shade excluded.
+    Rect textRect() const;
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

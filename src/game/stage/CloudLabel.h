@@ -3,12 +3,15 @@
 #include "engine/scene/Label.h"
 #include "game/stage/StageLayout.h"
 
+/// The dark blue of the shade under the cloud's texts.
+constexpr engine::Color4 kCloudShadeColor{24, 32, 50, 200};
+
 /// The cloud is see-through and pale, so its grey texts need a pale rim to read over a dark map or over none, and a
 /// darker cloud under the rim to read over the pale cloud. The label fades as one picture, rim and shade with it.
 inline void addCloudRim(engine::Label& label)
 {
     label.setOutline(2, {244, 246, 248});
-    label.setShade(12, {24, 32, 50, 200});
+    label.setShade(12, kCloudShadeColor);
 }
 
 /// Grey text in the middle of the loading cloud. A box wraps it, left-aligned. Null when the font is missing.

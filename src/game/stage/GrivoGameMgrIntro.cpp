@@ -10,6 +10,7 @@
 #include "game/hud/StatusBar.h"
 #include "game/hud/Talking.h"
 #include "game/player/PlayerBase.h"
+#include "game/stage/CloudGround.h"
 #include "game/stage/CloudLabel.h"
 #include "game/stage/StageTexts.h"
 
@@ -29,6 +30,18 @@ struct Pace {
 };
 constexpr Pace kTitlePace{2, 1};
 constexpr Pace kStoryPace{3, 3};
+
+constexpr float lengthOf(Pace pace)
+{
+    return kFadeTime + pace.hold + kFadeTime + pace.rest;
+}
+
+/// The dark ground under a text fades in over `kGroundFade`, and is whole `kGroundMargin` before the text begins to
+/// show; it begins to leave `kGroundMargin` after the text has gone.
+constexpr float kGroundFade = 0.6F;
+constexpr float kGroundMargin = 0.2F;
+static_assert(kGroundFade + kGroundMargin <= kJingleDelay, "the ground is whole before the first text shows");
+static_assert(kGroundMargin + kGroundFade < kTitlePace.rest, "the ground is gone before what follows a text");
 
 constexpr engine::Vec2 kSkipButtonPlace{500, 480};
 constexpr float kSkipButtonMargin = 50;
@@ -67,15 +80,25 @@ engine::Action* afterJingle(engine::Action* action)
     return engine::sequence(engine::delay(kJingleDelay), engine::call(playSoundCallfunc), action);
 }
 
-/// Without a font an empty node stands in, so that the intro still runs its course.
-engine::Node* addHiddenText(MoveCloud& cloud, int tag, const char* text, engine::Size box = {})
+engine::Action* groundThrough(float textShowsAt, Pace pace)
 {
-    engine::Node* label = createCloudLabel(text, kFontSize, box);
-    if (!label)
-        label = engine::Node::create();
-    label->setOpacity(0);
-    cloud.addChild(label, tag, tag);
-    return label;
+    return engine::sequence(engine::delay(textShowsAt - kGroundMargin - kGroundFade), engine::fadeIn(kGroundFade),
+                            engine::delay(kGroundMargin + kFadeTime + pace.hold + kFadeTime + kGroundMargin),
+                            engine::fadeOut(kGroundFade));
+}
+
+/// A text that begins to fade in `showsAt` seconds from now, at `pace`, on a dark ground that comes before it and
+/// leaves after it. Without a font an empty node stands in, so that the intro still runs its course.
+engine::Node* addHiddenText(MoveCloud& cloud, int tag, const char* text, float showsAt, Pace pace,
+                            engine::Size box = {})
+{
+    engine::Label* label = createCloudLabel(text, kFontSize, box);
+    engine::Node* node = label ? label : engine::Node::create();
+    node->setOpacity(0);
+    cloud.addChild(node, tag, tag);
+    if (CloudGround* ground = label ? CloudGround::under(*label) : nullptr)
+        ground->runAction(groundThrough(showsAt, pace));
+    return node;
 }
 
 void addSkipButton(MoveCloud& cloud)
@@ -127,9 +150,13 @@ void GrivoGameMgr::playEnterAnimation()
 
 void GrivoGameMgr::startTitles()
 {
-    engine::Node* title = addHiddenText(*m_run.introCloud, StageTag::GateTitle, g_gateTips[m_run.sceneId]);
-    if (m_run.sceneId == 0) {
-        engine::Node* story = addHiddenText(*m_run.introCloud, StageTag::OpeningStory, g_gameStoryTips, kStoryBox);
+    const bool withStory = m_run.sceneId == 0;
+    const float titleShowsAt = kJingleDelay + (withStory ? lengthOf(kStoryPace) : 0);
+    engine::Node* title =
+        addHiddenText(*m_run.introCloud, StageTag::GateTitle, g_gateTips[m_run.sceneId], titleShowsAt, kTitlePace);
+    if (withStory) {
+        engine::Node* story = addHiddenText(*m_run.introCloud, StageTag::OpeningStory, g_gameStoryTips, kJingleDelay,
+                                            kStoryPace, kStoryBox);
         story->runAction(afterJingle(fadeThrough(kStoryPace, [this] { showGateTitle(); })));
     } else if (SceneId::isCampaign(m_run.sceneId)) {
         title->runAction(afterJingle(fadeThrough(kTitlePace, [this] { show_talk(); })));
