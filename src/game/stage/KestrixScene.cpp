@@ -61,7 +61,7 @@ engine::Scene* KestrixScene::sceneAround(KestrixScene* layer)
 {
     engine::Scene* scene = engine::Scene::create();
     if (layer) {
-        scene->addChild(layer);
+        scene->addChild(layer, StageSceneZ::StageLayer);
         layer->addOverCloud(scene, StageSceneZ::LoadingCloud, StageTag::LoadingCloud);
     }
     return scene;

@@ -40,9 +40,17 @@ enum : int {
 };
 } // namespace StageZ
 
-/// Z-orders in the engine scene, above the stage layer and out of the camera's reach.
+/// Z-orders in the engine scene. All but the stage layer are out of the camera's reach.
 namespace StageSceneZ {
-enum : int { LoadingCloud = 1, Hud = 2, Dialogue = 10, BossFailure = 5000 };
+enum : int {
+    StageLayer = 0,
+    /// Beside the stage layer and added after it, so drawn over the whole battle and under the HUD, as a child of
+    /// the game manager would be.
+    BossFailure = StageLayer,
+    LoadingCloud = 1,
+    Hud = 2,
+    Dialogue = 10,
+};
 } // namespace StageSceneZ
 
 /// Tags of the nodes that are looked up again. Those under a cloud serve as their z-orders too.

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
+#include "game/boss/BossMgr.h"
+#include "game/hud/StatusBar.h"
 #include "game/screen/result/UIBossRankingFailed.h"
 #include "game/stage/KestrixScene.h"
 #include "game/stage/StageTest.h"
@@ -70,6 +72,22 @@ TEST_F(BossFailureTest, TheScreenStandsWholeAndStillInTheWindowWhileTheCrashZoom
     }
     EXPECT_EQ(deepest, 2);
     EXPECT_EQ(cameraScale(), 1);
+}
+
+TEST_F(BossFailureTest, TheScreenCoversTheBattleAndLeavesTheDisplayOverIt)
+{
+    crash();
+    const auto drawn = [](engine::Node& node) -> std::string_view {
+        if (dynamic_cast<BossMgr*>(&node))
+            return "the boss";
+        if (dynamic_cast<UIBossRankingFailed*>(&node))
+            return "the failure screen";
+        return dynamic_cast<StatusBar*>(&node) ? "the display" : "";
+    };
+    std::vector<std::string_view> order;
+    for (engine::Node* node : playtest::Sight::nodes([&](engine::Node& node) { return !drawn(node).empty(); }))
+        order.push_back(drawn(*node));
+    EXPECT_THAT(order, testing::ElementsAre("the boss", "the failure screen", "the display"));
 }
 
 struct Press {
