@@ -88,7 +88,7 @@ protected:
     Journal journal;
     desktop::Window window;
     engine::Runtime runtime{{std::filesystem::current_path(), [] { return true; }}};
-    engine::RefPtr<TouchProbe> layer = engine::make<TouchProbe>(journal, "layer");
+    engine::RefPtr<TouchProbe> layer{engine::make<TouchProbe>(journal, "layer")};
 };
 
 TEST_F(Host, TheMouseIsOneFingerAndEscIsTheBackKeyOnce)

@@ -159,7 +159,7 @@ private:
 class Wrapper : public Composite {
 public:
     explicit Wrapper(Action* inner)
-        : Composite({inner})
+        : Composite(Parts{RefPtr<Action>(inner)})
     {
         m_duration = inner->getDuration();
     }

@@ -44,13 +44,17 @@ private:
 /// Gives up the references handed over by `autorelease`. The director calls it between frames.
 void releaseFrameObjects();
 
-/// A counted pointer. It converts to and from a raw pointer, which only observes.
+/// A counted pointer: the object lives at least as long as a RefPtr holds it. Taking hold of a raw pointer is
+/// written out, as `RefPtr(object)` or `reset(object)`, so that no raw pointer turns into an owner unseen; holding
+/// adds a reference of its own and takes none over. A RefPtr still converts silently to a raw pointer, because
+/// observing is safe: the raw pointer keeps nothing alive and is good for as long as some owner is, so it must not
+/// outlast a temporary RefPtr that held the last reference.
 template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object)
+    explicit RefPtr(T* object)
         : m_object(object)
         , m_counted(object)
     {
@@ -87,6 +91,8 @@ public:
     T& operator*() const { return *m_object; }
     operator T*() const { return m_object; }
     void reset() { RefPtr().swap(*this); }
+    /// Holds `object` in place of what it held; the old one is let go after the new one is counted.
+    void reset(T* object) { RefPtr(object).swap(*this); }
 
 private:
     void swap(RefPtr& other) noexcept

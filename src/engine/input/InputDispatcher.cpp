@@ -49,7 +49,7 @@ void remove(Handlers& handlers, const Layer* layer)
 void offer(const Touch& touch)
 {
     for (const auto& handler : Handlers(state().touch)) {
-        const RefPtr<Layer> layer = handler->layer;
+        const RefPtr<Layer> layer(handler->layer);
         if (!layer || !layer->touchBegan(touch))
             continue;
         handler->claimed.insert(touch.id);
@@ -61,7 +61,7 @@ void offer(const Touch& touch)
 void tellClaimants(TouchPhase phase, const Touch& touch)
 {
     for (const auto& handler : Handlers(state().touch)) {
-        const RefPtr<Layer> layer = handler->layer;
+        const RefPtr<Layer> layer(handler->layer);
         if (!layer || !handler->claimed.contains(touch.id))
             continue;
         if (phase == TouchPhase::Moved) {
@@ -146,7 +146,7 @@ void dispatchBackKey()
     if (std::ranges::any_of(handlers, inOverlay))
         std::erase_if(handlers, std::not_fn(inOverlay));
     for (const auto& handler : handlers) {
-        if (const RefPtr<Layer> layer = handler->layer)
+        if (const RefPtr<Layer> layer{handler->layer})
             layer->keyBackClicked();
     }
 }

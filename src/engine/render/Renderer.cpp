@@ -152,7 +152,7 @@ void Renderer::drawQuad(const Quad& quad, Texture* texture, Blend blend)
         mixing = texture->isOpaque() && allHaveAlpha(kOpaque) ? Mixing::None : Mixing::Normal;
     if (texture != m_texture || mixing != m_mixing || m_queue.size() == kQueueCapacity) {
         flush();
-        m_texture = texture;
+        m_texture.reset(texture);
         m_mixing = mixing;
     }
     m_queue.push_back(quad);
@@ -200,7 +200,7 @@ bool Renderer::prepare()
     if (!m_program)
         return false;
     m_indexBuffer = makeIndexBuffer();
-    m_white = Texture::create(Image(1, 1, Color4()), PixelFormat::Rgba8888);
+    m_white.reset(Texture::create(Image(1, 1, Color4()), PixelFormat::Rgba8888));
     m_queue.reserve(kQueueCapacity);
     return true;
 }
@@ -297,7 +297,7 @@ void Renderer::drawMissingKinds()
         for (const PixelFormat format : {PixelFormat::Rgba8888, PixelFormat::Rgba4444}) {
             for (const int width : {kPowerOfTwoSide, kOtherSide}) {
                 for (const int height : {kPowerOfTwoSide, kOtherSide}) {
-                    const RefPtr<Texture> texture = Texture::create(Image(width, height, Color4()), format);
+                    const RefPtr<Texture> texture(Texture::create(Image(width, height, Color4()), format));
                     if (m_drawnKinds.test(kindOf(mixing, *texture)))
                         continue;
                     m_texture = texture;

@@ -129,7 +129,7 @@ bool contains(std::string_view name)
 
 void loadAsync(std::string_view name, Object* owner, std::function<void(Texture*)> completion)
 {
-    Request request{std::string(name), owner, std::move(completion), find(name), {}};
+    Request request{std::string(name), RefPtr(owner), std::move(completion), RefPtr(find(name)), {}};
     if (!request.cached) {
         if (!state().loader)
             state().loader.emplace();

@@ -59,7 +59,7 @@ bool BitmapFont::init(std::string_view file)
         logError("Malformed bitmap font: {}", file);
         return false;
     }
-    m_texture = TextureCache::load(Files::beside(file, picture));
+    m_texture.reset(TextureCache::load(Files::beside(file, picture)));
     return m_texture != nullptr;
 }
 

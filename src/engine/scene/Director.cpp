@@ -43,7 +43,7 @@ void Director::popScene()
 Node* Director::overlay()
 {
     if (!m_overlay) {
-        m_overlay = Node::create();
+        m_overlay.reset(Node::create());
         m_overlay->onEnter();
     }
     return m_overlay;

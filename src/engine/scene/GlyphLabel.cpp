@@ -20,7 +20,7 @@ void GlyphLabel::draw(Renderer& renderer, const Transform& toWorld)
 
 bool AtlasLabel::init(std::string_view text, std::string_view picture, Size cell, char firstCharacter)
 {
-    m_texture = TextureCache::load(picture);
+    m_texture.reset(TextureCache::load(picture));
     if (!m_texture || !verify(cell.width >= 1 && cell.height >= 1, "an atlas needs cells of some size"))
         return false;
     m_cell = cell;
@@ -50,10 +50,10 @@ void AtlasLabel::layOut()
 
 bool BitmapLabel::init(std::string_view text, std::string_view font)
 {
-    m_font = engine::create<BitmapFont>(font);
+    m_font.reset(engine::create<BitmapFont>(font));
     if (!m_font)
         return false;
-    m_texture = m_font->texture();
+    m_texture.reset(m_font->texture());
     setString(text);
     return true;
 }

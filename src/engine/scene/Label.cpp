@@ -221,7 +221,7 @@ void Label::paint(const TrueTypeFace& face)
         y += face.lineHeight();
     }
     if (!isLayered()) {
-        m_glyphs = Texture::create(canvas, PixelFormat::Rgba8888);
+        m_glyphs.reset(Texture::create(canvas, PixelFormat::Rgba8888));
         return;
     }
     // One picture, so that the label fades as a whole: drawn one by one, each layer would show through the next.
@@ -236,7 +236,7 @@ void Label::paint(const TrueTypeFace& face)
     if (rim)
         laidOver(layers, *rim, withAlpha(m_outlineColor, kOpaque));
     laidOver(layers, canvas, withAlpha(getColor(), kOpaque));
-    m_glyphs = Texture::create(layers, PixelFormat::Rgba8888);
+    m_glyphs.reset(Texture::create(layers, PixelFormat::Rgba8888));
 }
 
 Rect Label::textRect() const

@@ -34,7 +34,7 @@ bool NineSlice::init(SpriteFrame* frame)
 {
     if (!frame)
         return false;
-    m_frame = frame;
+    m_frame.reset(frame);
     const Size size = frame->getRect().size();
     m_border = {std::floor(size.width / kSlices), std::floor(size.height / kSlices)};
     setAnchorPoint(kAnchorCentre);

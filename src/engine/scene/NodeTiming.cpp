@@ -47,7 +47,7 @@ public:
     void callRunning(void (Node::*method)(float), float dt)
     {
         for (std::size_t slot = 0; slot < m_due; ++slot) {
-            if (const RefPtr<Node> node = m_nodes[slot]; node && node->m_running)
+            if (const RefPtr<Node> node(m_nodes[slot]); node && node->m_running)
                 (node.get()->*method)(dt);
         }
     }

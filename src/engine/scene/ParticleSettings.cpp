@@ -69,7 +69,7 @@ std::optional<ParticleSettings> ParticleSettings::load(std::string_view file)
     if (settings.emissionRate <= 0)
         settings.emissionRate = static_cast<float>(settings.maxParticles) / settings.life.base;
     const std::string sibling = Files::beside(file, picture);
-    settings.texture = TextureCache::load(Files::exists(sibling) ? sibling : picture);
+    settings.texture.reset(TextureCache::load(Files::exists(sibling) ? sibling : picture));
     return settings.texture ? std::optional(std::move(settings)) : std::nullopt;
 }
 

@@ -24,7 +24,7 @@ bool RadialProgress::init(SpriteFrame* frame)
 {
     if (!frame)
         return false;
-    m_frame = frame;
+    m_frame.reset(frame);
     setAnchorPoint(kAnchorCentre);
     setContentSize(frame->getRect().size());
     return true;

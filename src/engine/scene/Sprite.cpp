@@ -72,7 +72,7 @@ bool Sprite::initWithFrameName(std::string_view name)
 SpriteFrame* Sprite::displayFrame()
 {
     if (!m_frame && m_texture)
-        m_frame = SpriteFrame::create(m_texture, m_rect);
+        m_frame.reset(SpriteFrame::create(m_texture, m_rect));
     return m_frame;
 }
 
@@ -85,7 +85,7 @@ std::string Sprite::pictureName() const
 
 void Sprite::setTexture(Texture* texture)
 {
-    m_texture = texture;
+    m_texture.reset(texture);
     m_frame.reset();
 }
 

@@ -11,7 +11,7 @@ bool SpriteBatch::init(std::string_view picture)
 
 bool SpriteBatch::init(Texture* texture)
 {
-    m_texture = texture;
+    m_texture.reset(texture);
     return texture != nullptr;
 }
 

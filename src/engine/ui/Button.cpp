@@ -26,9 +26,9 @@ bool Button::loadTextures(std::string_view normal, std::string_view pressed, std
     if (!normalSprite || (!pressed.empty() && !pressedSprite) || (!dimmed.empty() && !dimmedSprite))
         return false;
 
-    m_normal = normalSprite;
-    m_pressedPicture = pressedSprite;
-    m_dimmed = dimmedSprite;
+    m_normal.reset(normalSprite);
+    m_pressedPicture.reset(pressedSprite);
+    m_dimmed.reset(dimmedSprite);
     stateChanged();
     return true;
 }

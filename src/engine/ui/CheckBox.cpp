@@ -10,8 +10,8 @@ bool CheckBox::loadTextures(std::string_view unselected, std::string_view select
     Sprite* selectedSprite = loadPicture(selected);
     if (!unselectedSprite || !selectedSprite)
         return false;
-    m_unselectedPicture = unselectedSprite;
-    m_selectedPicture = selectedSprite;
+    m_unselectedPicture.reset(unselectedSprite);
+    m_selectedPicture.reset(selectedSprite);
     setSelected(m_selected);
     return true;
 }

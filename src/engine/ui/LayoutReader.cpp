@@ -153,7 +153,7 @@ void readAnimation(Layout& layout, const std::string& name, const Value& descrip
             fields.fail(widgetName, "expected a list of keys");
         const std::string place = fmt::format(R"(animation "{}", track "{}")", name, widgetName);
         Action* action = make<KeyframeAction>(readKeys(track, place), widget->getPosition(), widget->getParent());
-        tracks.push_back({widget, loops ? repeatForever(action) : action});
+        tracks.push_back({RefPtr(widget), RefPtr(loops ? repeatForever(action) : action)});
     }
     layout.addAnimation(name, std::move(tracks));
     if (fields.flag("autoplay").value_or(false))

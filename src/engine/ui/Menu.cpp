@@ -62,7 +62,7 @@ void Menu::hold(MenuItem* item)
 {
     if (m_held)
         m_held->setSelected(false);
-    m_held = item;
+    m_held.reset(item);
     if (m_held)
         m_held->setSelected(true);
 }

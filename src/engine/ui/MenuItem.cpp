@@ -56,7 +56,7 @@ void MenuItem::activate()
 {
     if (!m_enabled || !m_callback)
         return;
-    const RefPtr<MenuItem> keepAlive = this;
+    const RefPtr<MenuItem> keepAlive(this);
     const Callback callback = m_callback;
     callback();
 }

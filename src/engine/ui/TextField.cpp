@@ -17,7 +17,7 @@ TextField::~TextField()
 
 bool TextField::init(std::string_view placeholder, std::string_view font, float size)
 {
-    m_label = Label::create(placeholder, font, size);
+    m_label.reset(Label::create(placeholder, font, size));
     if (!m_label)
         return false;
     m_label->setAnchorPoint({});
@@ -37,7 +37,7 @@ bool TextField::attachWithIME()
 
 bool TextField::detachWithIME()
 {
-    const RefPtr<TextField> keepAlive = this;
+    const RefPtr<TextField> keepAlive(this);
     if (!isAttached() || (m_delegate && m_delegate->onTextFieldDetachWithIME(*this)))
         return false;
     TextInput::detach(this);
@@ -69,7 +69,7 @@ void TextField::setPlaceHolderColor(Color color)
 
 void TextField::insertText(std::string_view text)
 {
-    const RefPtr<TextField> keepAlive = this;
+    const RefPtr<TextField> keepAlive(this);
     const auto refused = [this](std::string_view part) {
         return m_delegate && m_delegate->onTextFieldInsertText(*this, part);
     };
@@ -85,7 +85,7 @@ void TextField::deleteBackward()
 {
     if (m_text.empty())
         return;
-    const RefPtr<TextField> keepAlive = this;
+    const RefPtr<TextField> keepAlive(this);
     const std::string deleted(Utf8::characters(m_text).back());
     const std::string rest = m_text.substr(0, m_text.size() - deleted.size());
     if (!m_delegate || !m_delegate->onTextFieldDeleteBackward(*this, deleted))

@@ -33,11 +33,11 @@ bool TouchGroup::touchBegan(const Touch& touch)
 {
     if (m_touched || m_scrollView || !isVisibleInTree())
         return false;
-    const RefPtr<Widget> widget = widgetAt(*this, touch.location);
+    const RefPtr<Widget> widget(widgetAt(*this, touch.location));
     if (!widget)
         return false;
 
-    m_scrollView = touchableScrollViewAround(widget);
+    m_scrollView.reset(touchableScrollViewAround(widget));
     if (m_scrollView && m_scrollView->isGliding()) {
         // A finger that catches a moving list means to stop it, not to tap what happens to pass.
         m_scrollView->beginDrag();

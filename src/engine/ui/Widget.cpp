@@ -77,7 +77,7 @@ void Widget::setColor(Color color)
 
 void Widget::setFace(Node* face)
 {
-    m_face = face;
+    m_face.reset(face);
     if (!face)
         return;
     face->setOpacity(getOpacity());

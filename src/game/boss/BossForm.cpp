@@ -126,7 +126,7 @@ void BossForm::InitWeapon(const RuleBoss& rules)
 
 void BossForm::addLifeBar()
 {
-    m_life_bar = LifeBar::create(LifeBar::kBossStyle, LifeBar::kBossOwnerId);
+    m_life_bar.reset(LifeBar::create(LifeBar::kBossStyle, LifeBar::kBossOwnerId));
     if (!m_life_bar)
         return;
     LifeBarMgr::shareLifeBarMgr()->addLifeBar(m_life_bar.get());

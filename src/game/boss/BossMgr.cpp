@@ -119,7 +119,7 @@ void BossMgr::load(int scene, bool bossMode)
         if (!form)
             break;
         addChild(form, i + 1, i);
-        m_forms[static_cast<std::size_t>(i)] = form;
+        m_forms[static_cast<std::size_t>(i)].reset(form);
     }
     m_formIndex = 0;
     m_current = m_forms.front();
@@ -137,7 +137,7 @@ BossBase* BossMgr::GetCurrentBossHandleEx() const
 
 void BossMgr::SetCurrentBossHandle(BossForm* boss)
 {
-    m_current = boss;
+    m_current.reset(boss);
 }
 
 void BossMgr::update(float dt)

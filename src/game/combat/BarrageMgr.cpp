@@ -72,7 +72,7 @@ bool BarrageMgr::deleteBulletFromScene(BulletGroup group, BulletBase* bullet)
     }
     if (!m_batches.contains(bullet->getTextureName()))
         return false;
-    const engine::RefPtr<BulletBase> keepAlive = bullet;
+    const engine::RefPtr<BulletBase> keepAlive(bullet);
     std::erase(bulletsOf(group), keepAlive);
     bullet->removeFromParent();
     return true;

@@ -79,7 +79,7 @@ void BulletBase::setCollisionSegment(Vec2 from, Vec2 to)
 void BulletBase::setAction(engine::Action* action)
 {
     if (action)
-        m_action = action;
+        m_action.reset(action);
     else
         engine::log("BulletBase::setAction the action param is null!");
 }

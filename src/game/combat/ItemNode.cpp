@@ -79,7 +79,7 @@ bool ItemNode::init(ItemKind kind)
     const auto frames = loadFrameSequence("item/" + name, name, kArt[kind].frames, "ItemNode::init");
     if (frames.empty())
         return false;
-    m_animation = engine::animate(frames, kArt[kind].frameSeconds);
+    m_animation.reset(engine::animate(frames, kArt[kind].frameSeconds));
     m_stayTime = kSettleTime;
     return initWithFrame(frames.front());
 }

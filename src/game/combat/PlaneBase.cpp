@@ -99,7 +99,7 @@ void PlaneBase::addWeapon(int key, WeaponBase* weapon, const Vec2& offset)
         return;
     }
     // It may be the very weapon that it replaces.
-    const engine::RefPtr<WeaponBase> added = weapon;
+    const engine::RefPtr<WeaponBase> added(weapon);
     deleteWeapon(key);
     m_weaponDic[key] = added;
     addChild(weapon);

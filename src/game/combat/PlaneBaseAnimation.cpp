@@ -100,7 +100,7 @@ bool PlaneBase::initAnimation()
     if (!centre)
         return false;
     removeChild(m_body);
-    m_body = engine::Sprite::createWithFrame(centre);
+    m_body.reset(engine::Sprite::createWithFrame(centre));
     addChild(m_body);
     if (!buildPoses(*ranges))
         return false;
@@ -149,10 +149,11 @@ bool PlaneBase::buildPoses(const ConfigPlayerAnimation& ranges)
 void PlaneBase::buildEffects()
 {
     using namespace engine;
-    m_effects[PlanePose::Blink] =
-        repeatForever(sequence(fadeTo(kPulseTime, kBlinkOpacity), fadeTo(kPulseTime, kOpaque)));
-    m_effects[PlanePose::Tint] = repeatForever(sequence(tintBy(kPulseTime, 0, 255, 255), tintBy(kPulseTime, 0, 0, 0)));
-    m_effects[PlanePose::RedFlash] = sequence(tintTo(kRedFlashTime, kRed), tintTo(kRedFadeTime, kWhite));
+    m_effects[PlanePose::Blink].reset(
+        repeatForever(sequence(fadeTo(kPulseTime, kBlinkOpacity), fadeTo(kPulseTime, kOpaque))));
+    m_effects[PlanePose::Tint].reset(
+        repeatForever(sequence(tintBy(kPulseTime, 0, 255, 255), tintBy(kPulseTime, 0, 0, 0))));
+    m_effects[PlanePose::RedFlash].reset(sequence(tintTo(kRedFlashTime, kRed), tintTo(kRedFadeTime, kWhite)));
 }
 
 void PlaneBase::playAction(PlanePose pose)
@@ -191,7 +192,8 @@ void PlaneBase::resetAnimation()
 void PlaneBase::runBodyAnimation()
 {
     if (!m_animation)
-        m_animation = PlaneAction::create({m_body->displayFrame()}, kPoseFrameTime, PlaneAction::kEndless);
+        m_animation.reset(
+            PlaneAction::create({engine::RefPtr(m_body->displayFrame())}, kPoseFrameTime, PlaneAction::kEndless));
     if (!m_body->isRunningAction(m_animation))
         m_body->runAction(m_animation);
 }

@@ -83,7 +83,7 @@ void WeaponBase::setGrade(int grade)
 
 void WeaponBase::setBarrage(BarrageBase* barrage)
 {
-    m_barrage = barrage;
+    m_barrage.reset(barrage);
     if (barrage)
         barrage->blindWeapon(this);
     else
@@ -217,7 +217,7 @@ void WeaponBase::report(WeaponEvent event)
 void WeaponBase::setAnimation(WeaponAnimation type, engine::Action* action)
 {
     if (action)
-        m_animations[type] = action;
+        m_animations[type].reset(action);
     else
         engine::log("WeaponBase::setAnimation the param action is err!");
 }

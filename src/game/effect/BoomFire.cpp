@@ -70,7 +70,7 @@ bool BoomFire::init(BoomKind kind)
     std::vector<engine::SpriteFrame*> units;
     for (std::size_t i = 0; i < frames.size(); ++i)
         units.insert(units.end(), timing.unitsOf(i), frames[i]);
-    m_animation = engine::animate(units, timing.unitSeconds);
+    m_animation.reset(engine::animate(units, timing.unitSeconds));
     // Nothing shows until the animation's first step.
     return initWithTexture(frames.front()->getTexture(), {});
 }

@@ -92,7 +92,7 @@ BoomFire* BoomLayer::firePrototype(BoomKind kind)
 {
     engine::RefPtr<BoomFire>& prototype = m_boomElementDic.fires[kind];
     if (!prototype)
-        prototype = BoomFire::create(kind);
+        prototype.reset(BoomFire::create(kind));
     return prototype;
 }
 
@@ -120,7 +120,7 @@ ZvParticle* BoomLayer::particlePrototype(Halo type)
 {
     engine::RefPtr<ZvParticle>& prototype = m_boomElementDic.particles[type];
     if (!prototype)
-        prototype = ZvParticle::Create(static_cast<int>(type), true);
+        prototype.reset(ZvParticle::Create(static_cast<int>(type), true));
     return prototype;
 }
 
@@ -148,7 +148,7 @@ void BoomLayer::addBoomFire(BoomFire* fire, const engine::Vec2& point)
     }
     engine::RefPtr<engine::SpriteBatch>& batch = m_batches[fire->textureName()];
     if (!batch)
-        batch = engine::SpriteBatch::create(fire->textureName());
+        batch.reset(engine::SpriteBatch::create(fire->textureName()));
     if (!batch) {
         engine::logError("BoomLayer::addBoomFire create batch err! file is {}", fire->textureName());
         m_batches.erase(fire->textureName());

@@ -41,7 +41,7 @@ void ElectricEffect::Reset()
 
 void ElectricEffect::setShootTo(engine::Node* target)
 {
-    m_target = target;
+    m_target.reset(target);
     if (!m_start || !m_target)
         return;
     const float length = aim();

@@ -20,7 +20,7 @@ public:
     void Reset();
 
     /// The bolt keeps both nodes alive.
-    void setAtNode(engine::Node* start) { m_start = start; }
+    void setAtNode(engine::Node* start) { m_start.reset(start); }
     /// Lays out the strands, so the start node must be set.
     void setShootTo(engine::Node* target);
 

@@ -44,8 +44,8 @@ bool MoveCloud::init()
         }
         return cloud;
     };
-    m_cloudPre = addCloud(kDesignHeight);
-    m_cloudNext = addCloud(2 * kDesignHeight);
+    m_cloudPre.reset(addCloud(kDesignHeight));
+    m_cloudNext.reset(addCloud(2 * kDesignHeight));
     setTouchPriority(kTouchPriority);
     return m_cloudPre && m_cloudNext;
 }
@@ -84,7 +84,7 @@ void MoveCloud::startMoveCloud(float speed, int opacity, engine::Node* parent, i
 {
     if (!engine::verify(parent, "MoveCloud::startMoveCloud the node is NULL"))
         return;
-    const engine::RefPtr<MoveCloud> keepAlive = this;
+    const engine::RefPtr<MoveCloud> keepAlive(this);
     removeFromParent();
     parent->addChild(this, z);
     resetMotion(speed, opacity);

@@ -39,7 +39,7 @@ bool WaterItem::init(SplashKind kind)
         loadFrameSequence(sheetOf(kind), fmt::format("water_{}", number), timing.frames, "WaterItem::init");
     if (frames.empty())
         return false;
-    m_animation = engine::animate(frames, timing.frameSeconds);
+    m_animation.reset(engine::animate(frames, timing.frameSeconds));
     return initWithFrame(frames.front());
 }
 

@@ -38,10 +38,10 @@ bool WaterLayer::init()
 {
     for (int number = 0; number < kSplashKindCount; ++number) {
         const auto kind = static_cast<SplashKind>(number);
-        m_batches[number] = engine::SpriteBatch::create(WaterItem::sheetOf(kind) + ".jpeg");
+        m_batches[number].reset(engine::SpriteBatch::create(WaterItem::sheetOf(kind) + ".jpeg"));
         if (m_batches[number]) {
             addChild(m_batches[number]);
-            m_prototypes[number] = WaterItem::create(kind);
+            m_prototypes[number].reset(WaterItem::create(kind));
         }
     }
     return true;

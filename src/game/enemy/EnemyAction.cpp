@@ -27,7 +27,7 @@ bool EnemyAction::initWithFrames(const Frames& frames)
         engine::logError("EnemyAction::initWithFrames the frames is null");
         return false;
     }
-    m_frames.assign(frames.begin(), frames.end());
+    m_frames = decltype(m_frames)(frames.begin(), frames.end());
     m_first = m_last = m_current = static_cast<int>(frames.size() / 2);
     return initWithDuration(kInitialDuration);
 }

@@ -128,7 +128,7 @@ void EnemyNode::initPosition()
 void EnemyNode::setPaceHolder(EnemyPaceHolder* holder)
 {
     if (engine::verify(holder, "EnemyNode::setPaceHolder the target is NULL"))
-        m_paceHolder = holder;
+        m_paceHolder.reset(holder);
 }
 
 void EnemyNode::discardPaceHolder()

@@ -118,7 +118,7 @@ void EnemyNode::addLifeBar(int style)
     }
     if (m_enemyId == EnemyId::kWithoutLifeBar)
         return;
-    m_lifeBar = LifeBar::create(style, m_instanceId);
+    m_lifeBar.reset(LifeBar::create(style, m_instanceId));
     if (!m_lifeBar)
         return;
     LifeBarMgr::shareLifeBarMgr()->addLifeBar(m_lifeBar);

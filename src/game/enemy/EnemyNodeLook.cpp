@@ -29,9 +29,9 @@ bool EnemyNode::Picture::load(int enemyId, std::string_view series, int count, i
     if (!all)
         return false;
     if (!sprite)
-        sprite = engine::Sprite::create();
+        sprite.reset(engine::Sprite::create());
     sprite->setDisplayFrame(all->at(static_cast<std::size_t>(startFrame)));
-    frames = EnemyAction::create(*all);
+    frames.reset(EnemyAction::create(*all));
     return true;
 }
 
@@ -42,7 +42,7 @@ bool EnemyNode::Picture::play(int first, int last, float seconds, bool loop)
     stop();
     const bool accepted = frames->setAction(first, last, seconds);
     if (loop)
-        repeat = engine::repeatForever(frames);
+        repeat.reset(engine::repeatForever(frames));
     sprite->runAction(loop ? repeat.get() : frames.get());
     return accepted;
 }
@@ -56,7 +56,7 @@ void EnemyNode::Picture::stop()
 
 void EnemyNode::initAnimatioin(const EnemyResInfo& resources)
 {
-    m_body.sprite = engine::Sprite::create();
+    m_body.sprite.reset(engine::Sprite::create());
     if (resources.bodyFrames <= 0 && resources.shadowFrames <= 0 && resources.gunFrames <= 0) {
         engine::log("EnemyNode::initAnimatioin the res is not exist! enemy id is {}", m_enemyId);
         engine::verify(false, "EnemyNode::initAnimatioin the res is not exist!");
@@ -83,13 +83,13 @@ void EnemyNode::initBrokenLook(const EnemyResInfo& resources)
     if (resources.firstBrokenFrame == -1)
         return;
     if (m_enemyId == EnemyId::kWreckShip) {
-        m_brokenAction = engine::call([this] { specialBroken(); });
+        m_brokenAction.reset(engine::call([this] { specialBroken(); }));
         return;
     }
     const auto frames = EnemySheet::frames(m_enemyId, EnemySheet::kBroken, resources.firstBrokenFrame,
                                            resources.lastBrokenFrame, kBuilder);
     if (frames)
-        m_brokenAction = engine::repeatForever(engine::animate(*frames, kBrokenFrameTime));
+        m_brokenAction.reset(engine::repeatForever(engine::animate(*frames, kBrokenFrameTime)));
 }
 
 void EnemyNode::playAnimation(int first, int last, float seconds, bool loop)
@@ -104,8 +104,8 @@ void EnemyNode::playAnimation(int first, int last, float seconds, bool loop)
 void EnemyNode::spin()
 {
     m_body.stop();
-    m_body.repeat =
-        m_body.sprite->runAction(engine::repeatForever(engine::rotateBy(kSpinPeriod, GeometryUtil::kFullTurn)));
+    m_body.repeat.reset(
+        m_body.sprite->runAction(engine::repeatForever(engine::rotateBy(kSpinPeriod, GeometryUtil::kFullTurn))));
 }
 
 void EnemyNode::showBroken()

@@ -209,7 +209,7 @@ void GameLostDialog::yuandifuhuo_delay()
 
 void GameLostDialog::on_btn_close()
 {
-    const RefPtr<Node> keepAlive = this;
+    const RefPtr<Node> keepAlive(this);
     onGameOver();
     m_onLost();
     UISceneMgr::getInstance()->goToScene(ESceneControlID::Home, false);

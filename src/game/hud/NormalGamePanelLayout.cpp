@@ -70,10 +70,10 @@ bool NormalGamePanel::initBatchNode()
     m_bloodBarRect = m_bloodBar->getTextureRect();
     m_lifeCount = addAt(*m_topBar, frameSpriteOf("bar/3.png"), {75, 924});
 
-    m_coinCounter = BKNumberLabels::create(m_columnBatch, kCoinDigitsTag, "bar/foo_%d.png");
+    m_coinCounter.reset(BKNumberLabels::create(m_columnBatch, kCoinDigitsTag, "bar/foo_%d.png"));
     m_coinCounter->setPosition(kCounterX, kCoinDigitsY);
     m_coinCounter->setString("5647382910");
-    m_hitCounter = createHitDigits();
+    m_hitCounter.reset(createHitDigits());
     showCount(*m_hitCounter, GrivoGameMgr::shareGrivoGameMgr()->GetEenemyHited());
 
     m_chargeGauge = RadialProgress::create(FrameCache::get("bar/btn_xuli.png"));

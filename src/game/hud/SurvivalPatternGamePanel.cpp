@@ -31,7 +31,7 @@ bool SurvivalPatternGamePanel::init()
     m_pauseButton->setPosition(Vec2(565, 927));
 
     m_hitCounter->setString("");
-    m_distanceCounter = createHitDigits();
+    m_distanceCounter.reset(createHitDigits());
     showCount(*m_distanceCounter, 0);
     return true;
 }

@@ -129,7 +129,7 @@ bool PlayerBase::initAnimation(int preview)
     const bool built = PlaneBase::initAnimation();
     if (!m_body || (m_planeType == PlaneType::kS07 && !addOrnaments()))
         return false;
-    m_shadow = createShadow(m_planeType, 0);
+    m_shadow.reset(createShadow(m_planeType, 0));
     return built;
 }
 
@@ -140,9 +140,9 @@ bool PlayerBase::initPreviewLook()
     if (frames.empty())
         return false;
 
-    m_body = engine::Sprite::createWithFrame(frames.front());
+    m_body.reset(engine::Sprite::createWithFrame(frames.front()));
     addChild(m_body);
-    m_poses[PlanePose::Normal] = {frames.front()};
+    m_poses[PlanePose::Normal] = {engine::RefPtr(frames.front())};
     buildEffects();
     return true;
 }

@@ -232,9 +232,9 @@ void PlayerBase::powerFinishCallFunc()
 void PlayerBase::initBigSkill()
 {
     if (PlaneType::isStandard(m_planeType))
-        m_bigSkill = createBigSkill(kBigSkillKinds[m_planeType], kBigSkillFailure);
+        m_bigSkill.reset(createBigSkill(kBigSkillKinds[m_planeType], kBigSkillFailure));
     else if (m_planeType == PlaneType::kS07)
-        m_bigSkill = createSweepChain();
+        m_bigSkill.reset(createSweepChain());
 }
 
 std::vector<std::string> PlayerBase::loadBigSkillPictures() const

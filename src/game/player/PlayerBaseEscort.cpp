@@ -132,7 +132,7 @@ void PlayerBase::addShield(ShieldItem* shield)
     deleteShield();
     if (!shield)
         return;
-    m_shield = shield;
+    m_shield.reset(shield);
     addChild(shield, kShieldZ);
     shield->setPosition(m_planePosition);
     shield->stopShield();

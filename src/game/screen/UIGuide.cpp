@@ -111,7 +111,7 @@ void UIGuide::addGuideTarget(engine::Widget* target)
         return;
     removeGuideTarget();
 
-    m_target = target;
+    m_target.reset(target);
     m_origin = {target->getParent(), target->getPosition(), target->getZOrder()};
     const engine::Vec2 onScreen = target->convertToWorldSpace({});
     target->removeFromParent(false);

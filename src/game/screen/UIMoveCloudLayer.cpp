@@ -27,7 +27,7 @@ bool UIMoveCloudLayer::init()
 
 void UIMoveCloudLayer::initMapLayer()
 {
-    m_cloud = MoveCloud::create();
+    m_cloud.reset(MoveCloud::create());
     if (m_cloud)
         m_cloud->setTintAtOnce(kGrey, kGrey, kGrey);
 }

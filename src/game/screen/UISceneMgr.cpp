@@ -77,9 +77,9 @@ UISceneMgr::~UISceneMgr()
 
 bool UISceneMgr::init()
 {
-    m_clouds = UIMoveCloudLayer::create();
-    m_overlay = UIBaseLayer::create();
-    m_home = UIHome::create();
+    m_clouds.reset(UIMoveCloudLayer::create());
+    m_overlay.reset(UIBaseLayer::create());
+    m_home.reset(UIHome::create());
     loadAnimCache();
     return true;
 }

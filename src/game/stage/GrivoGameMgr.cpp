@@ -125,7 +125,7 @@ void GrivoGameMgr::Init()
     cancelCameraPhases();
 
     if (!m_cloudCurtain) {
-        m_cloudCurtain = MoveCloud::create();
+        m_cloudCurtain.reset(MoveCloud::create());
         engine::log("GrivoGameMgr::Inited");
     }
 }
@@ -182,13 +182,13 @@ void GrivoGameMgr::SendCommand(int flags, int arg)
 
 void GrivoGameMgr::AddGuildLayer(BKGameGuildLayer* layer)
 {
-    m_run.guide = layer;
+    m_run.guide.reset(layer);
     addChild(layer, StageZ::Guide);
 }
 
 void GrivoGameMgr::setStatusBar(StatusBar* bar)
 {
-    m_statusBar = bar;
+    m_statusBar.reset(bar);
 }
 
 void GrivoGameMgr::setPlaneLifeCount(int lives)

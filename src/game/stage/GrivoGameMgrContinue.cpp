@@ -26,7 +26,7 @@ void GrivoGameMgr::showGameOver()
 {
     m_starFlags[0] = false;
     m_statusBar->HideBar();
-    m_run.lostDialog = GameLostDialog::create();
+    m_run.lostDialog.reset(GameLostDialog::create());
     addChild(m_run.lostDialog, StageZ::ContinueDialog);
     scheduleOnce(&GrivoGameMgr::playSystemVoiceUpdate, kVoiceDelay);
     SoundPlayer::shareSoundPlayer()->FadeoutBackgroundMusic();

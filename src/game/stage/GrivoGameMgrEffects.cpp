@@ -53,7 +53,7 @@ void GrivoGameMgr::bigSkillCallFuncND(BigSkill* skill, BigSkillSignal signal)
     if (signal != BigSkillSignal::Start)
         return;
 
-    m_bigSkillEffect = engine::Sprite::create(kFlashPicture);
+    m_bigSkillEffect.reset(engine::Sprite::create(kFlashPicture));
     if (m_bigSkillEffect) {
         m_bigSkillEffect->setAnchorPoint({0, 0});
         m_bigSkillEffect->runAction(engine::sequence(engine::delay(kFlashTime), engine::fadeTo(kFlashFadeTime, 0),
@@ -61,7 +61,7 @@ void GrivoGameMgr::bigSkillCallFuncND(BigSkill* skill, BigSkillSignal signal)
         addChild(m_bigSkillEffect, StageZ::BigSkillEffect);
     }
     loadBigSkillEffect();
-    m_bigSkillLines = engine::SpriteBatch::create(kStreakTexture);
+    m_bigSkillLines.reset(engine::SpriteBatch::create(kStreakTexture));
     if (m_bigSkillLines) {
         addChild(m_bigSkillLines, StageZ::BigSkillEffect);
         schedule(&GrivoGameMgr::bigSkillLineEffect, kStreakInterval);

@@ -42,7 +42,7 @@ engine::Label* createEndingLine(const char* text, float top)
 
 void GrivoGameMgr::playSettlementAnimation()
 {
-    m_settlementCloud = MoveCloud::create();
+    m_settlementCloud.reset(MoveCloud::create());
     if (m_settlementCloud) {
         m_settlementCloud->startMoveCloud(kRollInSpeed, kRollInOpacity, this, StageZ::SettlementCloud);
         m_settlementCloud->accMoveCloud(kRollInTime, kRollInBraking, kRollInOpacity, engine::kOpaque, 0);

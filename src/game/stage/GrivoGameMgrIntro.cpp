@@ -125,7 +125,7 @@ void GrivoGameMgr::playEnterAnimation()
 {
     m_run.playing = false;
     if (engine::verify(m_sceneParent != nullptr, "GrivoGameMgr::playEnterAnimation the parent is not init"))
-        m_run.introCloud = m_sceneParent->getChildByTag<MoveCloud>(StageTag::LoadingCloud);
+        m_run.introCloud.reset(m_sceneParent->getChildByTag<MoveCloud>(StageTag::LoadingCloud));
     MoveCloud* cloud = m_run.introCloud;
     if (!cloud) {
         engine::log("GrivoGameMgr::playEnterAnimation the move cloud is NULL");

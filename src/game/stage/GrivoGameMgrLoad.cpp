@@ -166,7 +166,7 @@ void GrivoGameMgr::addPlayLayers()
 {
     const StageRow& row = stageRow(mapRowOf(m_run.sceneId));
 
-    m_run.redLayer = engine::ColorLayer::create(engine::withAlpha(engine::kRed, engine::kOpaque));
+    m_run.redLayer.reset(engine::ColorLayer::create(engine::withAlpha(engine::kRed, engine::kOpaque)));
     m_run.redLayer->setVisible(false);
     addChild(m_run.redLayer, StageZ::RedAlert);
 

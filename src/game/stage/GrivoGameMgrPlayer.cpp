@@ -74,7 +74,7 @@ void GrivoGameMgr::SetPlayerHandle(int type, int slot, PlayerBase* plane)
 {
     if (slot == 0)
         m_run.players = {};
-    m_run.players.at(slot) = {type, plane};
+    m_run.players.at(slot) = {type, engine::RefPtr(plane)};
 
     const bool endless = slot == 0 && SceneId::isEndless(m_run.sceneId);
     const auto handler = endless ? &GrivoGameMgr::ChallengePlayerCallBack : &GrivoGameMgr::PlayerCallBack;

@@ -58,7 +58,7 @@ AnimationAction* AnimationAction::Create(const std::string& description, const s
 bool AnimationAction::init(const std::string& description, const std::string& image)
 {
     m_resourceName = description;
-    m_texture = engine::TextureCache::load(image);
+    m_texture.reset(engine::TextureCache::load(image));
     const auto sheet = engine::PropertyList::load(description);
     if (!m_texture || !sheet)
         return false;

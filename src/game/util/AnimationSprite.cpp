@@ -19,7 +19,7 @@ bool AnimationSprite::SetAction(AnimationAction* action)
     else
         initWithTexture(action->texture());
     setVisible(false);
-    m_action = action;
+    m_action.reset(action);
     m_FrameMonitor.totall = action->frameCount();
     return selectInterval(0, GetEndFrame());
 }

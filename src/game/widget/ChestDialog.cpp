@@ -145,7 +145,7 @@ void ChestDialog::changeChestCallFuncN()
         showStatus(Phase::Waiting, m_drawsLeft);
         return;
     }
-    const RefPtr<Node> keepAlive = this;
+    const RefPtr<Node> keepAlive(this);
     if (m_onClose)
         m_onClose();
     removeFromParent();

@@ -23,7 +23,7 @@ MessageDialog::Callback MessageDialog::answer(Callback callback)
 MessageDialog::Callback MessageDialog::answerAndClose(Callback callback)
 {
     return [this, press = answer(std::move(callback))] {
-        const engine::RefPtr<Node> keepAlive = this;
+        const engine::RefPtr<Node> keepAlive(this);
         press();
         removeAllChildren();
         removeFromParent();

@@ -22,7 +22,7 @@ protected:
 TEST_F(Actions, AKeptActionReadsItsStartAtEachRunAndEndsExactly)
 {
     const Vec2 goal(100.1F, -0.3F);
-    const RefPtr<Action> kept = sequence(delay(0.07F), moveTo(0.33F, goal));
+    const RefPtr<Action> kept(sequence(delay(0.07F), moveTo(0.33F, goal)));
     for (const float start : {0.0F, 500.7F}) {
         node->setPosition(start, 0);
         begin(kept);
@@ -47,8 +47,8 @@ TEST_F(Actions, ActionsOfNoLengthCompleteInOneFrame)
 
 TEST_F(Actions, FadingInAndOutIsAbsoluteAndFadingToIsNot)
 {
-    for (const auto& [action, halfway] :
-         std::vector<std::pair<RefPtr<Action>, int>>{{fadeIn(1), 127}, {fadeOut(1), 127}, {fadeTo(1, 0), 20}}) {
+    for (const auto& [action, halfway] : std::vector<std::pair<RefPtr<Action>, int>>{
+             {RefPtr(fadeIn(1)), 127}, {RefPtr(fadeOut(1)), 127}, {RefPtr(fadeTo(1, 0)), 20}}) {
         node->stopAllActions();
         node->setOpacity(40);
         begin(action);
@@ -119,7 +119,7 @@ TEST_F(Actions, ACallBackMayRestartItsOwnSequence)
         if (++calls < 3)
             node->runAction(whole);
     });
-    whole = sequence(moveBy(0.1F, {1, 0}), again);
+    whole.reset(sequence(moveBy(0.1F, {1, 0}), again));
     begin(whole);
     wait(1);
     EXPECT_EQ(calls, 3);

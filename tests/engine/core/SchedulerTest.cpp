@@ -65,7 +65,7 @@ TEST_F(Timers, AOneShotCanScheduleItselfForTheNextFrame)
 
 TEST_F(Timers, APlainObjectsTimerOutlastsAChangeOfScene)
 {
-    const RefPtr<Ticker<Object>> object = make<Ticker<Object>>();
+    const RefPtr<Ticker<Object>> object(make<Ticker<Object>>());
     object->onTick = node->onTick;
     Scheduler::schedule(object.get(), &Ticker<Object>::tick, Timing::once(0.1F));
     Director::shared().replaceScene(Scene::create());

@@ -63,7 +63,7 @@ TEST_F(Input, TheBackKeyGoesToEveryEnabledLayerUnlessTheOverlayWantsIt)
     add(listener("first", 0));
     add(listener("deaf", 0))->setKeypadEnabled(false);
     add(listener("second", 0));
-    const RefPtr<Layer> outside = listener("outside", 0);
+    const RefPtr<Layer> outside(listener("outside", 0));
     journal.clear();
     back();
     Director::shared().overlay()->addChild(listener("box", 0));

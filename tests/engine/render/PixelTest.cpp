@@ -42,7 +42,7 @@ protected:
     /// In design pixels, from the lower left.
     Color4 at(int x, int y) { return screenshot().at(x, 959 - y); }
 
-    RefPtr<Texture> texture = Texture::create(quarters());
+    RefPtr<Texture> texture{Texture::create(quarters())};
 };
 
 TEST_F(Pixels, ASpriteIsCentredUprightAndTurnsClockwise)

@@ -3,11 +3,21 @@
 #include "engine/core/Notifications.h"
 #include "support/EngineTest.h"
 
+#include <type_traits>
+
 namespace {
 
 using namespace engine;
 using testing::ElementsAre;
 using NodeProbe = Probe<Node>;
+
+// Holding an object is written out; letting go, widening and observing stay silent.
+static_assert(!std::is_convertible_v<Node*, RefPtr<Node>>);
+static_assert(!std::is_assignable_v<RefPtr<Node>&, Node*>);
+static_assert(std::is_constructible_v<RefPtr<Node>, Node*>);
+static_assert(std::is_convertible_v<std::nullptr_t, RefPtr<Node>>);
+static_assert(std::is_convertible_v<RefPtr<Scene>, RefPtr<Node>>);
+static_assert(std::is_convertible_v<RefPtr<Node>, Node*>);
 
 struct JournalHolder {
     Journal journal;
@@ -181,9 +191,23 @@ TEST_F(Lifetime, APooledClassIsFreedThroughItsOwnOperator)
     EXPECT_EQ(freed, 1);
 }
 
+TEST_F(Lifetime, AHeldObjectIsLetGoOnlyAfterTheNextIsCounted)
+{
+    RefPtr<NodeProbe> held(make<NodeProbe>(journal, "first"));
+    step();
+    held.reset(held.get());
+    EXPECT_THAT(take(), ElementsAre());
+    held.reset(make<NodeProbe>(journal, "second"));
+    EXPECT_THAT(take(), ElementsAre("first destroyed"));
+    held.reset();
+    EXPECT_THAT(take(), ElementsAre());
+    step();
+    EXPECT_THAT(take(), ElementsAre("second destroyed"));
+}
+
 TEST_F(Lifetime, WorkWaitsOutsideTheSceneAndEndsWithCleanUp)
 {
-    const RefPtr<Node> parent = Node::create();
+    const RefPtr<Node> parent(Node::create());
     auto* node = make<TouchProbe>(journal, "node");
     parent->addChild(node);
     node->setVisible(false);

@@ -108,7 +108,7 @@ TEST_F(ListViewTest, ItTellsOfItsEndsAfterTheScrolling)
 
 TEST_F(ListViewTest, ItLinesUpAgainWhenItemsComeGoOrGrow)
 {
-    const RefPtr<Widget> kept = m_list->getItem(0);
+    const RefPtr<Widget> kept(m_list->getItem(0));
     m_list->removeItem(0);
     m_list->removeItem(19);
     m_list->insertItem(kept, 1);
@@ -174,7 +174,7 @@ TEST_F(PageViewTest, PagesSlideAndTurnAlsoToThePageShown)
 
 TEST_F(PageViewTest, ItStillTurnsAfterLeavingTheSceneWithCleanUp)
 {
-    const RefPtr<Node> kept = m_group;
+    const RefPtr<Node> kept(m_group);
     kept->removeFromParent();
     scene().addChild(kept);
     m_pages->scrollToPage(2);

@@ -81,7 +81,7 @@ TEST_F(WidgetTest, ChildrenArePlacedFromTheAnchorAndFoundWithinTheirSubtree)
 TEST_F(WidgetTest, APlainNodeMayStandBetweenAWidgetAndTheWidgetsBelow)
 {
     Layout& layout = show(std::string(kButton) + R"(, {"panel": "p", "at": [300, 300]})");
-    const RefPtr<Widget> button = &watch(layout.find("b"));
+    const RefPtr<Widget> button(&watch(layout.find("b")));
     Node* holder = Node::create();
     holder->setPosition(50, 0);
     button->removeFromParent(false);
@@ -111,7 +111,7 @@ TEST_F(WidgetTest, AGroupIsAskedAfterMenusUnlessItsPriorityIsRaised)
 TEST_F(WidgetTest, AWidgetMovedToAnotherGroupIsHitThereAndMayRemoveThatGroup)
 {
     Layout& layout = show(kButton);
-    const RefPtr<Widget> button = &watch(layout.find("b"));
+    const RefPtr<Widget> button(&watch(layout.find("b")));
     button->removeFromParent(false);
     tap({200, 200});
     EXPECT_EQ(takeEvents(), "");

@@ -48,7 +48,7 @@ protected:
 
     void fightForm()
     {
-        const engine::RefPtr form = boss().getCurrentForm();
+        const engine::RefPtr form(boss().getCurrentForm());
         ASSERT_TRUE(waitUntil([] { return enemyBullets() > 0; }, 30));
         int phases = 0;
         while (!form->IsDead()) {

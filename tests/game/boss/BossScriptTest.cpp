@@ -161,7 +161,7 @@ TEST_F(BossScriptTest, TheSecondCrabRidesTheFirstAndTakesOverWhereItDied)
 {
     enter(7);
     ASSERT_TRUE(reach(BossState::Walking));
-    const engine::RefPtr first = &form();
+    const engine::RefPtr first(&form());
     const BossForm* second = manager().getChildByTag<BossForm>(1);
     EXPECT_TRUE(second->getBody()->isVisibleInTree());
     for (std::size_t part = 0; part < 8; ++part)

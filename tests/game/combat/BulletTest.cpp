@@ -26,7 +26,7 @@ protected:
     }
 
     BarrageMgr* m_registry = BarrageMgr::shareBarrageMgr();
-    engine::RefPtr<TestBullet> m_bullet = make<TestBullet>();
+    engine::RefPtr<TestBullet> m_bullet{make<TestBullet>()};
 };
 
 TEST_F(BulletTest, AcceleratesAndSpinsOnItsOwnTimeScale)

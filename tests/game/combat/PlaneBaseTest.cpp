@@ -16,7 +16,7 @@ public:
     explicit TestPlane(int type)
     {
         m_planeType = type;
-        m_shadow = engine::Sprite::create();
+        m_shadow.reset(engine::Sprite::create());
     }
 
     using PlaneBase::setOutline;
@@ -98,7 +98,7 @@ TEST_F(PlaneBaseTest, TheReverseOfAnEndlessActionPlaysOnce)
 {
     ASSERT_TRUE(m_plane->initAnimation());
     const auto frameOf = [](int number) {
-        return engine::FrameCache::get("player_m_5_" + std::to_string(number) + ".png");
+        return engine::RefPtr(engine::FrameCache::get("player_m_5_" + std::to_string(number) + ".png"));
     };
     engine::Sprite& body = *m_plane->getBody();
     body.runAction(PlaneAction::create({frameOf(1), frameOf(2), frameOf(3)}, 0.1f, PlaneAction::kEndless)->reverse());

@@ -120,7 +120,7 @@ TEST_F(WeaponBaseTest, CollidesByTheFirstSixSegmentsOfItsOutline)
 
 TEST_F(WeaponBaseTest, PassesOwnerHitFlagAndRhythmToItsBarrage)
 {
-    m_barrage->m_prototypes = {make<TestBullet>(), make<TestBullet>()};
+    m_barrage->m_prototypes = {engine::RefPtr(make<TestBullet>()), engine::RefPtr(make<TestBullet>())};
     m_barrage->m_burstWait = 2;
     const BulletBase* inFlight = m_barrage->getBulletInstance()->copy(nullptr);
     m_gun->setOwnerId(1);

@@ -75,7 +75,7 @@ protected:
         return result;
     }
 
-    engine::RefPtr<MoveCloud> m_cloud = MoveCloud::create();
+    engine::RefPtr<MoveCloud> m_cloud{MoveCloud::create()};
 };
 
 TEST_F(MoveCloudTest, WrapsWithoutAGap)

@@ -72,7 +72,7 @@ protected:
     {
         start(rules.encode());
         step(2);
-        return manager().getEnemyById(1);
+        return engine::RefPtr(manager().getEnemyById(1));
     }
 
     static bool shoot(EnemyNode& enemy, int power)

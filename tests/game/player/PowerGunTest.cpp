@@ -193,7 +193,7 @@ TEST_F(Power, MissilesAreThrownOutStopAndClimbStraightUp)
 TEST_F(Power, ABlackHoleSwallowsBulletsAndHoldsSmallAircraftUntilTheShotEnds)
 {
     setRows("powerBlackHole", kHoleRow, 1);
-    const engine::RefPtr<BulletBase> pulled = addEnemyBullet({320, 519});
+    const engine::RefPtr<BulletBase> pulled(addEnemyBullet({320, 519}));
     const BulletBase* beyond = addEnemyBullet({440, 400});
     const BulletBase* onTheEdge = addEnemyBullet({300, 400});
     const EnemyNode* small = addEnemy({{222, 400}});

@@ -35,7 +35,7 @@ TEST_F(ChestTest, ADragDrawsNothingAndAMissingFrameStillEndsTheDraw)
 {
     int draws = 0;
     bool closed = false;
-    const RefPtr<ChestDialog> chest = add(ChestDialog::create([&](ChestReward) { ++draws; }, [&] { closed = true; }));
+    const RefPtr<ChestDialog> chest(add(ChestDialog::create([&](ChestReward) { ++draws; }, [&] { closed = true; })));
     chest->openBoardWithCount(1, 1);
     drag({300, 300}, {310, 300}, 0.1);
     EXPECT_EQ(draws, 0);

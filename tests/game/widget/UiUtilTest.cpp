@@ -66,8 +66,8 @@ TEST_F(WidgetDisplayTest, CountersShareABatchAndReuseTheirSprites)
 {
     FrameCache::addSheet("ui2/anim_and_batch.plist");
     SpriteBatch* batch = add(SpriteBatch::create("ui2/anim_and_batch.png"));
-    const RefPtr<BKNumberLabels> coins = BKNumberLabels::create(batch, 1000, "bar/foo_%d.png");
-    const RefPtr<BKNumberLabels> hits = BKNumberLabels::create(batch, 3000, "bar/bar_%d.png");
+    const RefPtr<BKNumberLabels> coins(BKNumberLabels::create(batch, 1000, "bar/foo_%d.png"));
+    const RefPtr<BKNumberLabels> hits(BKNumberLabels::create(batch, 3000, "bar/bar_%d.png"));
     const Rect seven = FrameCache::get("bar/foo_7.png")->getRect();
     hits->setString("9");
     coins->setPosition(48, 868);

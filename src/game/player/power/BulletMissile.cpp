@@ -58,8 +58,8 @@ bool BulletMissile::initAnimation(const ConfigPowerMissile& row)
 
     initWithFrame(body.front());
     setAction(engine::repeatForever(engine::animate(body, kProjectileFrameSeconds)));
-    m_launchFlame = engine::animate(launch, kProjectileFrameSeconds);
-    m_flightFlame = engine::animate(flight, kProjectileFrameSeconds);
+    m_launchFlame.reset(engine::animate(launch, kProjectileFrameSeconds));
+    m_flightFlame.reset(engine::animate(flight, kProjectileFrameSeconds));
     addFlame();
     return true;
 }
@@ -93,8 +93,8 @@ BulletBase* BulletMissile::copy(BulletBase* into)
     missile->m_phase = Phase::Waiting;
     if (m_flame) {
         missile->addFlame();
-        missile->m_launchFlame = m_launchFlame->clone();
-        missile->m_flightFlame = m_flightFlame->clone();
+        missile->m_launchFlame.reset(m_launchFlame->clone());
+        missile->m_flightFlame.reset(m_flightFlame->clone());
     }
     return into;
 }

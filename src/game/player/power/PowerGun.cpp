@@ -154,7 +154,7 @@ void PowerGun::update(float dt)
         return;
     }
 
-    const engine::RefPtr<PowerGun> keepAlive = this;
+    const engine::RefPtr<PowerGun> keepAlive(this);
     stopFire();
     if (m_finished)
         m_finished();

@@ -56,15 +56,15 @@ bool ShieldItem::initActions()
         return false;
 
     initWithFrame(idle.front());
-    m_idleAction = engine::repeatForever(
+    m_idleAction.reset(engine::repeatForever(
         engine::sequence(engine::animate(idle, kIdleFrameSeconds), engine::call([this] { shieldHildCallFunc(); }),
-                         engine::delay(kIdleGapSeconds), engine::call([this] { shieldShowCallFunc(); })));
+                         engine::delay(kIdleGapSeconds), engine::call([this] { shieldShowCallFunc(); }))));
 
     // The flash of a hit shows for two frames.
-    m_warningFrame = hit.front();
+    m_warningFrame.reset(hit.front());
     hit.insert(hit.begin(), m_warningFrame);
-    m_hitAction =
-        engine::sequence(engine::animate(hit, kHitFrameSeconds), engine::call([this] { runShieldCallFunc(); }));
+    m_hitAction.reset(
+        engine::sequence(engine::animate(hit, kHitFrameSeconds), engine::call([this] { runShieldCallFunc(); })));
     return true;
 }
 

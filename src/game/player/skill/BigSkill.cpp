@@ -79,7 +79,7 @@ void BigSkill::startBigSkill(engine::Node* parent, int z, BigSkillCallback callb
     if (!engine::verify(parent != nullptr, "BigSkill::startBigSkill param is err!"))
         return;
 
-    const engine::RefPtr<BigSkill> keepAlive = this;
+    const engine::RefPtr<BigSkill> keepAlive(this);
     unscheduleUpdate();
     removeFromParent(false);
     resetBigSkill();
@@ -169,7 +169,7 @@ void BigSkill::setNextBigSkill(BigSkill* next)
 {
     if (m_next)
         m_next->stopBigSkill();
-    m_next = next;
+    m_next.reset(next);
 }
 
 void BigSkill::setOwnerId(int id)

@@ -42,7 +42,7 @@ bool CallPlane::initWithType(int type)
 bool CallPlane::initAnimation()
 {
     const bool built = PlaneBase::initAnimation();
-    m_shadow = createShadow(m_planeType, kShadowFrame);
+    m_shadow.reset(createShadow(m_planeType, kShadowFrame));
     return built;
 }
 

@@ -62,7 +62,7 @@ void UIHome::initPlane()
 {
     m_previewHeight = anchorOfPage(0).y;
     for (int page = 0; page < kPageCount; ++page) {
-        m_planes[page] = Preview::createPlane(planeOfPage(page), true);
+        m_planes[page].reset(Preview::createPlane(planeOfPage(page), true));
         if (m_planes[page])
             m_planes[page]->setPosition(kParkedX, m_previewHeight);
     }

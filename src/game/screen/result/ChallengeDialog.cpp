@@ -22,7 +22,7 @@ void ChallengeDialog::setNum(int current, int best)
 void ChallengeDialog::close(const Callback& callback)
 {
     // The call-back may remove the dialog itself.
-    const engine::RefPtr<ChallengeDialog> keepAlive = this;
+    const engine::RefPtr<ChallengeDialog> keepAlive(this);
     if (callback)
         callback();
     UiUtil::playSound(BK_SOUND_NO::Click);

@@ -56,7 +56,7 @@ bool UIBossSummay::init()
     if (!m_pages || !m_list)
         return false;
 
-    m_highlight = engine::ImageView::create(BKResT("ui3/boss_selected_sp"));
+    m_highlight.reset(engine::ImageView::create(BKResT("ui3/boss_selected_sp")));
     initView();
     setupBossFlag();
     return true;

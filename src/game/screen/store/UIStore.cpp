@@ -58,7 +58,7 @@ bool UIStore::init()
     m_bag = listIn(kBagPanel);
     if (!m_shop || !m_bag)
         return false;
-    m_bagRows.assign(m_bag->getItems().begin(), m_bag->getItems().end());
+    m_bagRows = decltype(m_bagRows)(m_bag->getItems().begin(), m_bag->getItems().end());
 
     showBag(false);
     if (auto* viewSwitch = m_layout->find<engine::CheckBox>("checkBox_bag_or_shop")) {

@@ -33,14 +33,14 @@ void UIStore::wireBag()
     for (const char* item : ItemName::kWingPlanes) {
         if (const Widget* row = rowOf(*m_bag, item)) {
             bindZoomingTap(*row, "btn_shengji", [this, item] { on_bag_btn_shengji(item); });
-            m_wingPlaneButtons[item] =
-                bindZoomingTap(*row, kEquipButton, [this, item] { on_bag_btn_zhuangbeiliaoji(item); });
+            m_wingPlaneButtons[item].reset(
+                bindZoomingTap(*row, kEquipButton, [this, item] { on_bag_btn_zhuangbeiliaoji(item); }));
         }
     }
     for (const char* item : ItemName::kPlanes) {
         if (const Widget* row = rowOf(*m_bag, item))
-            m_planeButtons[item] =
-                bindZoomingTap(*row, kEquipButton, [this, item] { on_bag_btn_zhuangbeifeiji(item); });
+            m_planeButtons[item].reset(
+                bindZoomingTap(*row, kEquipButton, [this, item] { on_bag_btn_zhuangbeifeiji(item); }));
     }
 }
 

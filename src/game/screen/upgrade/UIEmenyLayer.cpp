@@ -90,7 +90,7 @@ bool needsEnemyFire(int planeType)
 
 void UIEmenyLayer::setPlayer(PlayerBase* plane)
 {
-    m_plane = plane;
+    m_plane.reset(plane);
     if (plane)
         plane->registerEventCallBack(PlayerCallBack);
 }
@@ -170,7 +170,7 @@ void UIEmenyLayer::updateShowEnemy()
     removeShowEnemy();
 
     const EnemyRule* rule = RuleNpc::shareRulesEngine()->GetEnemyRuleById(kPreviewEnemy);
-    m_enemy = rule ? EnemyNode::create(rule) : nullptr;
+    m_enemy.reset(rule ? EnemyNode::create(rule) : nullptr);
     if (!m_enemy) {
         engine::log("UIEmenyLayer::updateShowEnemy get rule err! the index is {}", kPreviewEnemy);
         return;
