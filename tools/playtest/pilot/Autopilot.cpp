@@ -7,6 +7,7 @@
 #include "game/player/PlayerBase.h"
 #include "game/stage/GrivoGameMgr.h"
 #include "playtest/harness/Sight.h"
+#include "playtest/pilot/Draws.h"
 
 #include <algorithm>
 
@@ -102,8 +103,7 @@ void Autopilot::fight()
         return;
     }
     const Course course = chooseCourse(view, positionOf(*plane), SceneId::isEndless(manager().GetCurrentScene()));
-    std::uniform_real_distribution<float> tremor(-kTremorPixels, kTremorPixels);
-    const float slip = tremor(m_tremor);
+    const auto slip = static_cast<float>(kTremorPixels * bipolar(m_tremor));
     steerTo(course.goal + Vec2(slip, 0));
     useWeapons(view, course);
 }

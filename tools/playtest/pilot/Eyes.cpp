@@ -8,6 +8,7 @@
 #include "game/enemy/EnemyKind.h"
 #include "game/enemy/EnemyMgr.h"
 #include "playtest/harness/Harness.h"
+#include "playtest/pilot/Draws.h"
 
 #include <algorithm>
 
@@ -111,11 +112,10 @@ View Eyes::look(int frame, Vec2 focus)
 
 void Eyes::misjudge(Sighting& threat)
 {
-    std::normal_distribution<float> error;
     for (const auto& [vector, spread] : {std::pair(&threat.position, kPlaceError),
                                          std::pair(&threat.velocity, kMotionError * threat.velocity.length())}) {
-        vector->x += spread * error(m_random);
-        vector->y += spread * error(m_random);
+        vector->x += spread * static_cast<float>(standardNormal(m_random));
+        vector->y += spread * static_cast<float>(standardNormal(m_random));
     }
 }
 
