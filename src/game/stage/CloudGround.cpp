@@ -1,5 +1,6 @@
 #include "game/stage/CloudGround.h"
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "game/stage/CloudLabel.h"
@@ -19,6 +20,8 @@ constexpr float kBillowSize = 56;
 /// The most by which the corners of the full part are rounded.
 constexpr float kCornerRounding = 24;
 constexpr float kWispSize = 19;
+/// Where the wisps read the noise, far from where the billows read it, so that the two do not follow each other.
+constexpr engine::Vec2 kWispShift{311, 173};
 /// The patch's alpha at full opacity, under the text.
 constexpr float kStrength = 180;
 /// How much the wisps lighten the patch here and there.
@@ -76,7 +79,7 @@ engine::Image groundFor(engine::Size size)
             const float dy = std::max({top - py, py - bottom, 0.0F});
             const float outside = std::hypot(dx, dy) - rounding + kBillow * (2 * noise(px, py, kBillowSize) - 1);
             const float cover = 1 - smoothStep(0, kFeather, outside);
-            const float wisps = 1 - kWispShare * noise(px + 311, py + 173, kWispSize);
+            const float wisps = 1 - kWispShare * noise(px + kWispShift.x, py + kWispShift.y, kWispSize);
             picture.at(x, y).a = static_cast<std::uint8_t>(std::lround(kStrength * cover * wisps));
         }
     }
