@@ -88,11 +88,11 @@ Image softened(const Image& coverage, int reach)
 /// Lays `color` over `picture` where `coverage` covers it, `color`'s alpha scaling the cover.
 void laidOver(Image& picture, const Image& coverage, Color4 color)
 {
+    constexpr auto kFull = static_cast<float>(kOpaque);
     for (std::size_t i = 0; i < picture.pixels().size(); ++i) {
         Color4& below = picture.pixels()[i];
-        const float above =
-            static_cast<float>(coverage.pixels()[i].a) * static_cast<float>(color.a) / (255.0F * 255.0F);
-        const float under = static_cast<float>(below.a) / 255.0F * (1 - above);
+        const float above = static_cast<float>(coverage.pixels()[i].a) * static_cast<float>(color.a) / (kFull * kFull);
+        const float under = static_cast<float>(below.a) / kFull * (1 - above);
         const float total = above + under;
         if (total <= 0)
             continue;
@@ -101,7 +101,7 @@ void laidOver(Image& picture, const Image& coverage, Color4 color)
                 std::lround((static_cast<float>(top) * above + static_cast<float>(bottom) * under) / total));
         };
         below = {mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b),
-                 static_cast<std::uint8_t>(std::lround(total * 255.0F))};
+                 static_cast<std::uint8_t>(std::lround(total * kFull))};
     }
 }
 

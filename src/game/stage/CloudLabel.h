@@ -10,8 +10,10 @@ constexpr engine::Color4 kCloudShadeColor{24, 32, 50, 200};
 /// darker cloud under the rim to read over the pale cloud. The label fades as one picture, rim and shade with it.
 inline void addCloudRim(engine::Label& label)
 {
+    // How far the soft shade under the rim reaches beyond the letters, in pixels.
+    constexpr int kShadeReach = 12;
     label.setOutline(2, {244, 246, 248});
-    label.setShade(12, kCloudShadeColor);
+    label.setShade(kShadeReach, kCloudShadeColor);
 }
 
 /// Grey text in the middle of the loading cloud. A box wraps it, left-aligned. Null when the font is missing.
